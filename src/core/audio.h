@@ -1,0 +1,14 @@
+#pragma once
+
+namespace lumivorne {
+
+enum class Effect { Click, Combo, GameOver };
+
+// What the game asks of the speakers.
+class Audio {
+public:
+    virtual ~Audio() = default;
+    virtual void PlayEffect(Effect effect) = 0;
+};
+
+}  // namespace lumivorne

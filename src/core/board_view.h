@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/types.h"
+
+namespace lumivorne {
+
+enum class Notice { None, Paused, GameOver };
+enum class ScoreColour { Normal, Bright };
+
+// What the game asks of the screen.
+class BoardView {
+public:
+    virtual ~BoardView() = default;
+
+    // The whole field: the falling piece first, then every resting gem over it.
+    virtual void DrawGrid(const Grid& grid, const Piece& current) = 0;
+    virtual void DrawPreview(const Piece& next) = 0;
+    // The white highlight on one cell, visible at once.
+    virtual void DrawClearedCell(int x, int y, std::int16_t colour) = 0;
+    virtual void ShowScoreColour(ScoreColour colour) = 0;
+    virtual void ShowCounters(std::int16_t level, std::int32_t combos, std::int32_t score) = 0;
+    virtual void ShowNotice(Notice notice) = 0;
+    virtual void EnablePictureSetButton(bool enabled) = 0;
+};
+
+}  // namespace lumivorne

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/speeds.h"
+#include "highscores/highscore_table.h"
+
+namespace lumivorne {
+
+// What lasts for the run of the program rather than for one game.
+struct RunTables {
+    lumivorne::Speeds Speeds;
+    lumivorne::HighscoreTable HighscoreTable;
+};
+
+}  // namespace lumivorne

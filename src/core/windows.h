@@ -1,0 +1,18 @@
+#pragma once
+
+#include "highscores/highscore_table.h"
+
+namespace lumivorne {
+
+// The windows the game opens itself.
+class Windows {
+public:
+    virtual ~Windows() = default;
+
+    // Modal: returns when the player has closed it. Modeless: returns at once.
+    virtual void ShowHighscores(bool modal) = 0;
+    // Modeless; asks for a name for the entry that the finished game earned.
+    virtual void ShowNewHighscoreDialog(const HighscoreClaim& claim) = 0;
+};
+
+}  // namespace lumivorne

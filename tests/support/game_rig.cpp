@@ -1,0 +1,27 @@
+#include "support/game_rig.h"
+
+#include <vector>
+
+namespace lumivorne::testing {
+
+GameRig::GameRig(unsigned seed) : host(1000, seed) {
+    host.onIdle = [this] { game.Quit(); };
+    game.StartUp();
+}
+
+void GameRig::At(std::uint64_t time, int keyCode) {
+    host.At(time, [this, keyCode] { game.KeyDown(keyCode); });
+}
+
+void GameRig::SetUpAtStart(std::initializer_list<std::int16_t> pieceColours, std::initializer_list<Gem> gems) {
+    std::vector<std::int16_t> colours(pieceColours);
+    std::vector<Gem> resting(gems);
+    host.At(host.Now(), [this, colours, resting] {
+        auto& state = game.State();
+        for (std::size_t i = 0; i < colours.size() && i < 3; ++i) state.CurrentPiece[i].Colour = colours[i];
+        for (const Gem& gem : resting) state.Grid[gem.X][gem.Y] = gem.Colour;
+        gameStart = host.Now();
+    });
+}
+
+}  // namespace lumivorne::testing
