@@ -1,16 +1,25 @@
 #include "support/game_rig.h"
 
+#include <memory>
 #include <vector>
 
 namespace lumivorne::testing {
 
-GameRig::GameRig(unsigned seed) : host(1000, seed) {
+GameRig::GameRig(unsigned seed, std::uint32_t firstTick) : host(firstTick, seed) {
     host.onIdle = [this] { game.Quit(); };
     game.StartUp();
 }
 
 void GameRig::At(std::uint64_t time, int keyCode) {
     host.At(time, [this, keyCode] { game.KeyDown(keyCode); });
+}
+
+void GameRig::KeepModalOpenFor(std::uint64_t ms) {
+    windows.whileModalOpen = [this, ms] {
+        auto open = std::make_shared<bool>(true);
+        host.After(ms, [open] { *open = false; });
+        host.RunModal([open] { return *open; });
+    };
 }
 
 void GameRig::SetUpAtStart(std::initializer_list<std::int16_t> pieceColours, std::initializer_list<Gem> gems) {

@@ -12,9 +12,14 @@ namespace lumivorne::testing {
 
 // A game wired to the scripted host and the recording fakes, started up as the window does.
 struct GameRig {
-    explicit GameRig(unsigned seed = 1);
+    explicit GameRig(unsigned seed = 1, std::uint32_t firstTick = 1000);
 
     void At(std::uint64_t time, int keyCode);
+    void QuitAt(std::uint64_t time) {
+        host.At(time, [this] { game.Quit(); });
+    }
+    // Makes the Highscores window that H opens stay open for ms.
+    void KeepModalOpenFor(std::uint64_t ms);
     // Runs a new game until it ends, is quit, or waits with nothing more scheduled.
     void Play() { game.NewGame(); }
     // Schedules a position for the first moment of the next game: the falling piece's colours

@@ -10,7 +10,7 @@ void RecordingView::DrawGrid(const Grid& grid, const Piece& current) {
 }
 
 void RecordingView::DrawPreview(const Piece& next) {
-    ++previewDraws;
+    spawnTimes.push_back(clock_());
     drawnPreview = next;
 }
 

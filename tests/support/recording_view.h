@@ -39,7 +39,8 @@ public:
     Grid drawnGrid{};
     Piece drawnPiece{};
     std::vector<PieceMove> pieceMoves;
-    int previewDraws = 0;
+    // When each preview was drawn: one per spawn.
+    std::vector<std::uint64_t> spawnTimes;
     Piece drawnPreview{};
     std::vector<ClearedCell> clearedCells;
     ScoreColour scoreColour = ScoreColour::Normal;

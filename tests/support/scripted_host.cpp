@@ -16,7 +16,7 @@ float ScriptedHost::RandomUnit() {
         scriptedDraws.erase(scriptedDraws.begin());
         return draw;
     }
-    return std::uniform_real_distribution<float>(0.0F, 1.0F)(random_);
+    return std::uniform_real_distribution<float>(0.0F, drawSpan)(random_);
 }
 
 void ScriptedHost::At(std::uint64_t time, std::function<void()> event) {
@@ -37,6 +37,13 @@ bool ScriptedHost::RunDueEvents() {
 
 void ScriptedHost::PumpEvents(std::optional<std::uint32_t> wakeAt) {
     ++pumps;
+    ++pumpDepth_;
+    maxPumpDepth = std::max(maxPumpDepth, pumpDepth_);
+    Pump(wakeAt);
+    --pumpDepth_;
+}
+
+void ScriptedHost::Pump(std::optional<std::uint32_t> wakeAt) {
     if (RunDueEvents()) return;
 
     std::optional<std::uint64_t> wakeTime;

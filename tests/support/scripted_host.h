@@ -38,13 +38,20 @@ public:
     // Draws handed out before the generator's own; a test's way to choose colours.
     std::vector<float> scriptedDraws;
 
+    // Draws come uniformly from [0, drawSpan): below 1 a test gets fewer colours.
+    float drawSpan = 1.0F;
+
     int pumps = 0;
+    // How deeply pumps have nested inside each other, at most.
+    int maxPumpDepth = 0;
 
 private:
     bool RunDueEvents();
+    void Pump(std::optional<std::uint32_t> wakeAt);
 
     std::uint32_t firstTick_;
     std::uint64_t now_ = 0;
+    int pumpDepth_ = 0;
     std::multimap<std::uint64_t, std::function<void()>> events_;
     std::mt19937 random_;
 };

@@ -1,0 +1,39 @@
+#pragma once
+
+// Shared by the artwork files: a canvas that paints at the screen's real resolution.
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QSize>
+#include <QtMath>
+
+#include <utility>
+
+namespace lumivorne::art::detail {
+
+// Gives `paint` an antialiased painter in logical pixels on an image of logical * dpr real
+// pixels. The image carries the ratio, so the painter scales itself and curves are traced at
+// full resolution instead of being enlarged afterwards.
+template <class Paint>
+QImage PaintImage(QSize logical, qreal dpr, Paint&& paint) {
+    QImage image(qRound(logical.width() * dpr), qRound(logical.height() * dpr),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setPen(Qt::NoPen);
+        std::forward<Paint>(paint)(painter);
+    }
+    return image;
+}
+
+template <class Paint>
+QPixmap PaintPicture(QSize logical, qreal dpr, Paint&& paint) {
+    return QPixmap::fromImage(PaintImage(logical, dpr, std::forward<Paint>(paint)));
+}
+
+}  // namespace lumivorne::art::detail

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/key_codes.h"
+#include "support/game_rig.h"
+
+namespace lumivorne {
+namespace {
+
+using testing::ClearedCell;
+using testing::GameRig;
+
+// The moment the second piece of the game appeared.
+std::uint64_t SecondSpawn(const GameRig& rig) {
+    return rig.view.spawnTimes.size() > 1 ? rig.view.spawnTimes[1] : 0;
+}
+
+TEST(LandPiece, ALandingWithoutARunOnlyClicks) {
+    GameRig rig;
+    rig.SetUpAtStart({1, 2, 3}, {});
+    rig.At(100, keys::End);
+    rig.QuitAt(300);
+    const int writesBefore = rig.view.counterWrites;
+    rig.Play();
+    EXPECT_EQ(rig.audio.effects, std::vector<Effect>{Effect::Click});
+    EXPECT_TRUE(rig.view.clearedCells.empty());
+    EXPECT_EQ(SecondSpawn(rig), 100U);
+    EXPECT_GT(rig.view.counterWrites, writesBefore + 1);  // written again with the same numbers
+    EXPECT_EQ(rig.view.score, 0);
+    EXPECT_EQ(rig.game.State().Grid[2][13], 3);
+}
+
+TEST(LandPiece, AColumnOfThreeClearsHoldsAndScores) {
+    GameRig rig;
+    rig.SetUpAtStart({4, 4, 4}, {});
+    rig.At(100, keys::End);
+    rig.At(300, keys::Left);  // ignored during the hold
+    rig.QuitAt(700);
+    rig.Play();
+    const std::vector<ClearedCell> cleared{{2, 11, 4, 100}, {2, 12, 4, 100}, {2, 13, 4, 100}};
+    EXPECT_EQ(rig.view.clearedCells, cleared);
+    EXPECT_EQ(rig.audio.effects, (std::vector<Effect>{Effect::Click, Effect::Combo}));
+    EXPECT_EQ(SecondSpawn(rig), 601U);
+    const GameState& state = rig.game.State();
+    EXPECT_EQ(state.Score, 30);
+    EXPECT_EQ(state.ComboCount, 1);
+    EXPECT_EQ(rig.view.score, 30);
+    EXPECT_EQ(rig.view.combos, 1);
+    for (int y = 0; y < kRows; ++y) EXPECT_EQ(state.Grid[2][y], 0) << y;
+    EXPECT_EQ(state.CurrentPiece[0].X, 2);
+}
+
+TEST(LandPiece, ResolvesRunsAndCascades) {
+    const struct {
+        const char* name;
+        std::initializer_list<std::int16_t> piece;
+        std::initializer_list<GameRig::Gem> gems;
+        std::int32_t score;
+        int cellsCleared;
+        std::uint64_t nextSpawn;
+    } cases[] = {
+        {"a row of four counts twice", {2, 5, 1}, {{0, 13, 1}, {1, 13, 1}, {3, 13, 1}}, 60, 4, 601},
+        {"a row of five counts three times",
+         {2, 5, 1},
+         {{0, 13, 1}, {1, 13, 1}, {3, 13, 1}, {4, 13, 1}},
+         90,
+         5,
+         601},
+        {"a row and a column through one gem", {1, 1, 1}, {{0, 13, 1}, {1, 13, 1}}, 60, 5, 601},
+        // The column of 3s clears, the 6 on top falls into the bottom row beside two more 6s.
+        {"a cascade holds twice", {6, 3, 3}, {{2, 13, 3}, {0, 13, 6}, {1, 13, 6}}, 60, 6, 1102},
+        {"a run away from the piece counts too", {1, 2, 3}, {{5, 11, 4}, {4, 12, 4}, {3, 13, 4}}, 30, 3, 601},
+    };
+    for (const auto& c : cases) {
+        GameRig rig;
+        rig.SetUpAtStart(c.piece, c.gems);
+        rig.At(100, keys::End);
+        rig.QuitAt(1200);
+        rig.Play();
+        EXPECT_EQ(rig.game.State().Score, c.score) << c.name;
+        EXPECT_EQ(rig.game.State().ComboCount, c.score / 30) << c.name;
+        EXPECT_EQ(static_cast<int>(rig.view.clearedCells.size()), c.cellsCleared) << c.name;
+        EXPECT_EQ(SecondSpawn(rig), c.nextSpawn) << c.name;
+    }
+}
+
+TEST(LandPiece, ACascadeShowsEachPassAndLeavesNoGap) {
+    GameRig rig;
+    rig.SetUpAtStart({6, 3, 3}, {{2, 13, 3}, {0, 13, 6}, {1, 13, 6}});
+    rig.At(100, keys::End);
+    rig.QuitAt(1200);
+    rig.Play();
+    const std::vector<ClearedCell> cleared{
+        {2, 11, 3, 100}, {2, 12, 3, 100}, {2, 13, 3, 100}, {0, 13, 6, 601}, {1, 13, 6, 601}, {2, 13, 6, 601},
+    };
+    EXPECT_EQ(rig.view.clearedCells, cleared);
+    EXPECT_EQ(rig.audio.effects, (std::vector<Effect>{Effect::Click, Effect::Combo, Effect::Combo}));
+    EXPECT_EQ(rig.game.State().Grid, Grid{});
+}
+
+TEST(LandPiece, TheEleventhComboRaisesTheLevelAndShortensTheWait) {
+    GameRig rig;
+    rig.SetUpAtStart({4, 4, 4}, {});
+    rig.host.At(0, [&rig] {
+        rig.game.State().ComboCount = 10;
+        rig.game.State().Score = 300;
+    });
+    rig.At(100, keys::End);
+    std::uint64_t secondStep = 0;
+    rig.host.At(1400, [&] {
+        for (const auto& move : rig.view.pieceMoves)
+            if (move.Time > 601 && move.Where[0].Y == 1) secondStep = move.Time;
+    });
+    rig.QuitAt(1500);
+    rig.Play();
+    EXPECT_EQ(rig.game.State().CurrentLevel, 1);
+    EXPECT_EQ(rig.view.level, 1);
+    EXPECT_EQ(secondStep, 601U + 751U);
+}
+
+TEST(LandPiece, APauseDuringTheHoldLetsTheCascadeFinishAndOwesTheSpawn) {
+    GameRig rig;
+    rig.SetUpAtStart({6, 3, 3}, {{2, 13, 3}, {0, 13, 6}, {1, 13, 6}});
+    rig.At(100, keys::End);
+    rig.host.At(300, [&rig] { rig.game.PauseCommand(); });
+    std::size_t spawnsWhilePaused = 0;
+    rig.host.At(1900, [&] { spawnsWhilePaused = rig.view.spawnTimes.size(); });
+    rig.At(2000, keys::P);
+    rig.QuitAt(3000);
+    rig.Play();
+    EXPECT_EQ(rig.game.State().Score, 60);  // both passes ran
+    EXPECT_EQ(spawnsWhilePaused, 1U);
+    EXPECT_EQ(SecondSpawn(rig), 2000U);
+    EXPECT_EQ(rig.view.pieceMoves.back().Time, 2801U);
+}
+
+TEST(LandPiece, APieceLandingJustAfterAWindowLeavesTheSpawnOwed) {
+    GameRig rig;
+    // The piece rests on a gem from the start, so the step due after the window lands it.
+    rig.SetUpAtStart({2, 3, 4}, {{2, 13, 1}, {2, 12, 5}, {2, 11, 1}, {2, 10, 5}, {2, 9, 1}, {2, 8, 5},
+                                 {2, 7, 1}, {2, 6, 5}, {2, 5, 1}, {2, 4, 5}, {2, 3, 6}});
+    rig.host.scriptedDraws = {0.5F, 0.5F, 0.5F};
+    rig.KeepModalOpenFor(100);
+    rig.At(300, keys::H);
+    rig.At(3000, keys::P);
+    rig.QuitAt(3500);
+    rig.Play();
+    EXPECT_EQ(rig.audio.effects.front(), Effect::Click);
+    EXPECT_EQ(SecondSpawn(rig), 3000U);
+}
+
+}  // namespace
+}  // namespace lumivorne
