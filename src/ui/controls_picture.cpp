@@ -69,7 +69,7 @@ QPixmap ControlsPicture(qreal dpr) {
 
         const qreal rowWidth = 3 * kKeyWidth + 2 * kGap;
         const qreal left = (size.width() - rowWidth) / 2;
-        const qreal top = 24;
+        const qreal top = 27;
         const QRectF up(left + kKeyWidth + kGap, top, kKeyWidth, kKeyHeight);
         const QRectF leftKey(left, top + kKeyHeight + kGap, kKeyWidth, kKeyHeight);
         const QRectF down = leftKey.translated(kKeyWidth + kGap, 0);
@@ -93,8 +93,9 @@ QPixmap ControlsPicture(qreal dpr) {
                                                    up.left() - 5 - leftWidth));
         const QString moveRight = QStringLiteral("move right");
         const qreal rightWidth = metrics.horizontalAdvance(moveRight);
-        const qreal rightX = std::min(size.width() - 2 - rightWidth,
-                                      std::max(rightKey.center().x() - rightWidth / 2, up.right() + 5));
+        const qreal rightX =
+            std::min(size.width() - 2 - rightWidth,
+                     std::max(rightKey.center().x() - rightWidth / 2, up.right() + 5));
         const qreal overKeys = leftKey.top() - 5;
         PaintCaption(p, QPointF(leftX, overKeys), moveLeft, font);
         PaintCaption(p, QPointF(rightX, overKeys), moveRight, font);

@@ -83,9 +83,9 @@ QPolygonF TornOutline(const QRectF& r, Tear tear, Tearing& rng) {
         const int steps = static_cast<int>(length / kStep);
         for (int i = 0; i < steps; ++i) {
             const qreal t = static_cast<qreal>(i) / steps;
-            const qreal reach = tear.least + tear.swell * (0.65 * slow.At(travelled + t * length) +
-                                                           0.35 * quick.At(travelled + t * length)) +
-                                tear.fibres * rng.Next();
+            const qreal position = travelled + t * length;
+            const qreal wobble = 0.65 * slow.At(position) + 0.35 * quick.At(position);
+            const qreal reach = tear.least + tear.swell * wobble + tear.fibres * rng.Next();
             outline << side.from + along * t + side.outward * reach;
         }
         travelled += length;
@@ -111,7 +111,8 @@ QPixmap FieldFrame(qreal dpr) {
 
         // A soft shadow lifts the paper off the background.
         p.setBrush(QColor(20, 28, 60, 22));
-        for (const qreal offset : {1.0, 2.0, 3.0}) p.drawPolygon(paper.translated(offset * 0.8, offset));
+        for (const qreal offset : {1.0, 2.0, 3.0})
+            p.drawPolygon(paper.translated(offset * 0.8, offset));
 
         // Loose fibres beyond the tear, then the white paper and the black page on it.
         p.setBrush(QColor(255, 255, 255, 110));

@@ -43,32 +43,30 @@ QPainterPath Rounded(const QPainterPath& shape, qreal border) {
 }
 
 QPainterPath Sunburst(QPointF c) {
-    QPainterPath path = Disc(c, 3.4);
-    for (int i = 0; i < 16; ++i) {
-        const qreal angle = 22.5 * i;
-        const bool longRay = i % 2 == 0;
-        const qreal halfBase = longRay ? 13.0 : 8.0;
-        const qreal tip = longRay ? 9.4 : 6.6;
-        path = path.united(Polygon({Polar(c, 3.0, angle - halfBase), Polar(c, tip, angle),
-                                    Polar(c, 3.0, angle + halfBase)}));
+    // Rays stand free of the sun, so each stays a clear stroke even at 32 px.
+    QPainterPath rays;
+    for (int i = 0; i < 8; ++i) {
+        const qreal angle = 45.0 * i;
+        rays.moveTo(Polar(c, 5.6, angle));
+        rays.lineTo(Polar(c, i % 2 == 0 ? 9.2 : 8.2, angle));
     }
-    return path.simplified();
+    return Disc(c, 3.7).united(Stroke(rays, 1.8)).simplified();
 }
 
 QPainterPath SnowflakeWheel(QPointF c) {
-    QPainterPath ring = Disc(c, 9.0).subtracted(Disc(c, 7.6));
+    QPainterPath ring = Disc(c, 9.3).subtracted(Disc(c, 8.0));
     QPainterPath arms;
     for (int i = 0; i < 6; ++i) {
         const qreal angle = 60.0 * i;
         arms.moveTo(c);
-        arms.lineTo(Polar(c, 8.0, angle));
+        arms.lineTo(Polar(c, 8.3, angle));
         // Each spoke carries a little V, which makes the wheel read as a snowflake.
-        const QPointF fork = Polar(c, 4.3, angle);
-        arms.moveTo(Polar(fork, 2.5, angle - 50.0));
+        const QPointF fork = Polar(c, 4.6, angle);
+        arms.moveTo(Polar(fork, 2.4, angle - 55.0));
         arms.lineTo(fork);
-        arms.lineTo(Polar(fork, 2.5, angle + 50.0));
+        arms.lineTo(Polar(fork, 2.4, angle + 55.0));
     }
-    return ring.united(Stroke(arms, 1.3)).united(Disc(c, 1.9)).simplified();
+    return ring.united(Stroke(arms, 1.35)).simplified();
 }
 
 QPainterPath Flower(QPointF c) {

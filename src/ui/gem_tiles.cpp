@@ -16,7 +16,7 @@ namespace {
 // The disc covers pixels 3..30 across and 2..29 down of its tile: whole pixels, so copies of
 // neighbouring tiles line up without seams at any whole device pixel ratio.
 const QRectF kDisc(3, 2, 28, 28);
-constexpr qreal kRim = 1.25;
+constexpr qreal kRim = 1.5;
 
 void PaintGem(QPainter& p, QPointF tile, int colour, bool withSymbol) {
     const QColor fill = GemColour(colour);
