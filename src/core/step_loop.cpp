@@ -24,7 +24,6 @@ void Game::NewGame() {
         // outermost call below starts the new game, so the stack never grows.
         ++generation_;
         newGamePending_ = true;
-        state_.Clearing = False;
         return;
     }
     do {
