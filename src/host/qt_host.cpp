@@ -1,0 +1,36 @@
+#include "host/qt_host.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <algorithm>
+
+namespace lumivorne {
+
+QtHost::QtHost() : random_(std::random_device{}()) {
+    clock_.start();
+    wakeUp_.setSingleShot(true);
+    // A coarse timer may fire a few percent early; the game re-reads the clock anyway.
+    wakeUp_.setTimerType(Qt::PreciseTimer);
+}
+
+std::uint32_t QtHost::TickCount() { return static_cast<std::uint32_t>(clock_.elapsed()); }
+
+void QtHost::PumpEvents(std::optional<std::uint32_t> wakeAt) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (wakeAt) {
+        const auto ahead = static_cast<std::int32_t>(*wakeAt - TickCount());
+        if (ahead <= 0) return;
+        wakeUp_.start(ahead);
+    }
+    // Sleeps until something happens: an input or paint event, or the wake-up timer.
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    wakeUp_.stop();
+}
+
+float QtHost::RandomUnit() {
+    // generate_canonical may round up to 1 for float; the game needs [0, 1).
+    const float draw = std::uniform_real_distribution<float>(0.0F, 1.0F)(random_);
+    return std::min(draw, std::nextafter(1.0F, 0.0F));
+}
+
+}  // namespace lumivorne

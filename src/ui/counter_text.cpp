@@ -1,0 +1,11 @@
+#include "ui/counter_text.h"
+
+#include <QLocale>
+
+namespace lumivorne {
+
+QString GroupedNumber(std::int32_t value) { return value == 0 ? QString() : QLocale().toString(value); }
+
+QString CounterText(std::int32_t value) { return value == 0 ? QStringLiteral("0") : GroupedNumber(value); }
+
+}  // namespace lumivorne

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lumivorne {
+
+// The field's key code for a Qt key: the same numbers whether Shift is held or not; 0 for a
+// key the field has no code for.
+int FieldKeyCode(int qtKey);
+
+}  // namespace lumivorne

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPushButton>
+
+namespace lumivorne {
+
+// A button that shows the window's button face picture with its caption on it.
+class PictureButton : public QPushButton {
+    Q_OBJECT
+public:
+    PictureButton(const QString& caption, const QPixmap& face, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap face_;
+};
+
+}  // namespace lumivorne
