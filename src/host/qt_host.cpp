@@ -16,13 +16,16 @@ QtHost::QtHost() : random_(std::random_device{}()) {
 std::uint32_t QtHost::TickCount() { return static_cast<std::uint32_t>(clock_.elapsed()); }
 
 void QtHost::PumpEvents(std::optional<std::uint32_t> wakeAt) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (wakeAt) {
         const auto ahead = static_cast<std::int32_t>(*wakeAt - TickCount());
-        if (ahead <= 0) return;
+        if (ahead <= 0) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            return;
+        }
         wakeUp_.start(ahead);
     }
-    // Sleeps until something happens: an input or paint event, or the wake-up timer.
+    // Handles what is pending; only when nothing is, sleeps until an input, paint or timer
+    // event arrives, the wake-up timer included. Then the game looks at what changed.
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     wakeUp_.stop();
 }

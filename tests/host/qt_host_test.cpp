@@ -1,0 +1,76 @@
+#include "host/qt_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <set>
+
+#include "host/message_box.h"
+
+namespace lumivorne {
+namespace {
+
+TEST(QtHost, APumpHandlesWhatIsPendingAndReturnsBeforeItsWakeUpTime) {
+    QtHost host;
+    bool handled = false;
+    QTimer::singleShot(0, [&handled] { handled = true; });
+    const std::uint32_t start = host.TickCount();
+    while (!handled) host.PumpEvents(start + 60000);
+    EXPECT_LT(Elapsed(start, host.TickCount()), 60000U);
+}
+
+TEST(QtHost, AWaitingPumpSleepsInsteadOfSpinning) {
+    QtHost host;
+    const std::uint32_t start = host.TickCount();
+    int pumps = 0;
+    while (Elapsed(start, host.TickCount()) <= 40) {
+        host.PumpEvents(start + 41);
+        ++pumps;
+    }
+    // A pump that slept through the wait needs a handful of calls; a spinning one, thousands.
+    EXPECT_LT(pumps, 20);
+}
+
+TEST(QtHost, DrawsAreUniformInTheUnitInterval) {
+    QtHost host;
+    std::set<int> tenths;
+    for (int i = 0; i < 2000; ++i) {
+        const float draw = host.RandomUnit();
+        ASSERT_GE(draw, 0.0F);
+        ASSERT_LT(draw, 1.0F);
+        tenths.insert(static_cast<int>(draw * 10));
+    }
+    EXPECT_EQ(tenths.size(), 10U);
+}
+
+TEST(MessageBox, IsTitledWithTheGameAndShowsItsTextAsPlainText) {
+    const struct {
+        QMessageBox::StandardButton press;
+        MessageButtons buttons;
+        bool yes;
+    } cases[] = {
+        {QMessageBox::Yes, MessageButtons::YesNo, true},
+        {QMessageBox::No, MessageButtons::YesNo, false},
+        {QMessageBox::Ok, MessageButtons::Ok, false},
+    };
+    for (const auto& c : cases) {
+        QString title;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            format = box->textFormat();
+            box->button(c.press)->click();
+        });
+        EXPECT_EQ(MessageBox(nullptr, QStringLiteral("<b>Ann</b>"), MessageIcon::Question, c.buttons), c.yes);
+        EXPECT_EQ(title, QStringLiteral("Lumivorne"));
+        EXPECT_EQ(format, Qt::PlainText);
+    }
+}
+
+}  // namespace
+}  // namespace lumivorne
