@@ -37,7 +37,6 @@ void Game::LandPiece() {
         if (state_.Clearing) {
             audio_.PlayEffect(Effect::Combo);
             if (!Wait(kClearingHoldMs, nullptr)) return;
-            DrawGrid();
         }
         DrawGrid();
     } while (state_.Clearing);
