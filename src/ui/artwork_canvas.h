@@ -2,6 +2,8 @@
 
 // Shared by the artwork files: a canvas that paints at the screen's real resolution.
 
+#include "ui/artwork.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -34,6 +36,12 @@ QImage PaintImage(QSize logical, qreal dpr, Paint&& paint) {
 template <class Paint>
 QPixmap PaintPicture(QSize logical, qreal dpr, Paint&& paint) {
     return QPixmap::fromImage(PaintImage(logical, dpr, std::forward<Paint>(paint)));
+}
+
+// The window's two flat bands, light above and dark below, across a picture of this size.
+inline void PaintBands(QPainter& p, QSize size) {
+    p.fillRect(QRectF(0, 0, size.width(), kLightBandLastRow + 1), kLightBand);
+    p.fillRect(QRectF(0, kLightBandLastRow + 1, size.width(), size.height()), kDarkBand);
 }
 
 }  // namespace lumivorne::art::detail

@@ -98,8 +98,7 @@ QPolygonF TornOutline(const QRectF& r, Tear tear, Tearing& rng) {
 QPixmap FieldFrame(qreal dpr) {
     const QSize size(250, 513);
     return detail::PaintPicture(size, dpr, [&](QPainter& p) {
-        p.fillRect(QRectF(0, 0, size.width(), kLightBandLastRow + 1), kLightBand);
-        p.fillRect(QRectF(0, kLightBandLastRow + 1, size.width(), size.height()), kDarkBand);
+        detail::PaintBands(p, size);
 
         // The black page; the play field (x 28..220, y 32..480 here) stays well inside its
         // ragged edge.

@@ -31,8 +31,7 @@ QPainterPath StarOutline(QPointF centre, qreal outer, qreal inner) {
 QPixmap WindowBackground(qreal dpr) {
     const QSize size(600, 551);
     return detail::PaintPicture(size, dpr, [&](QPainter& p) {
-        p.fillRect(QRectF(0, 0, size.width(), kLightBandLastRow + 1), kLightBand);
-        p.fillRect(QRectF(0, kLightBandLastRow + 1, size.width(), size.height()), kDarkBand);
+        detail::PaintBands(p, size);
     });
 }
 
