@@ -1,27 +1,36 @@
 #include "host/message_box.h"
 
 #include <QMessageBox>
+#include <QPointer>
+
+#include "host/modal_loop.h"
 
 namespace lumivorne {
 
 bool MessageBox(QWidget* parent, const QString& text, MessageIcon icon, MessageButtons buttons) {
-    QMessageBox box(parent);
-    box.setWindowTitle(QStringLiteral("Lumivorne"));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    QPointer<QMessageBox> box = new QMessageBox(parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowTitle(QStringLiteral("Lumivorne"));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
     switch (icon) {
         case MessageIcon::Information:
-            box.setIcon(QMessageBox::Information);
+            box->setIcon(QMessageBox::Information);
             break;
         case MessageIcon::Question:
-            box.setIcon(QMessageBox::Question);
+            box->setIcon(QMessageBox::Question);
             break;
         case MessageIcon::Critical:
-            box.setIcon(QMessageBox::Critical);
+            box->setIcon(QMessageBox::Critical);
             break;
     }
-    box.setStandardButtons(buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
-    return box.exec() == QMessageBox::Yes;
+    box->setStandardButtons(buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    bool yes = false;
+    QObject::connect(box, &QMessageBox::finished, box, [&yes](int result) { yes = result == QMessageBox::Yes; });
+    RunModal(box);
+    // Still there when the program is ending: it goes with the rest.
+    delete box.data();
+    return yes;
 }
 
 }  // namespace lumivorne

@@ -10,13 +10,18 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "ui/about_window.h"
 #include "ui/artwork.h"
 #include "ui/buffered_surface.h"
+#include "ui/controls_window.h"
 #include "ui/counter_text.h"
+#include "ui/donation.h"
 #include "ui/fonts.h"
+#include "ui/how_to_play_window.h"
 #include "ui/key_map.h"
 #include "ui/notice_frame.h"
 #include "ui/picture_button.h"
+#include "ui/speed_levels_window.h"
 
 namespace lumivorne {
 namespace {
@@ -61,11 +66,13 @@ QLabel* AddPicture(QWidget* parent, const char* name, const QPixmap& picture, QP
 
 }  // namespace
 
-MainWindow::MainWindow(Host& host, Audio& audio, RunTables& tables)
+MainWindow::MainWindow(Host& host, GameAudio& audio, RunTables& tables)
     : audio_(audio),
+      tables_(tables),
       dpr_(qApp->devicePixelRatio()),
       sheets_(dpr_),
-      game_(host, *this, audio, *this, tables) {
+      keeper_(*this, tables.HighscoreTable, audio),
+      game_(host, *this, audio, keeper_, tables) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Lumivorne"));
     setWindowIcon(art::WindowIcon());
@@ -100,7 +107,8 @@ void MainWindow::BuildControls() {
     lblScore_ = AddCounter("lblScore", 96, kScoreYellow);
 
     AddPicture(backdrop_, "Image3", art::Divider(dpr_), {232, 128});
-    AddPicture(backdrop_, "imgControls", art::ControlsPicture(dpr_), {228, 272});
+    imgControls_ = AddPicture(backdrop_, "imgControls", art::ControlsPicture(dpr_), {228, 272});
+    imgControls_->installEventFilter(this);
 
     picGrid_ = new BufferedSurface(QSize(6 * kTile, 14 * kTile), dpr_, backdrop_);
     picGrid_->setObjectName(QStringLiteral("picGrid"));
@@ -120,6 +128,7 @@ void MainWindow::BuildControls() {
     cmdHighscores_ = new PictureButton(QStringLiteral("Highscores"), face, backdrop_);
     cmdHighscores_->setObjectName(QStringLiteral("cmdHighscores"));
     cmdHighscores_->setGeometry(248, 432, 129, 25);
+    connect(cmdHighscores_, &QPushButton::clicked, this, &MainWindow::OpenHighscoresWithoutPause);
     cmdToggleCircles_ = new PictureButton(QStringLiteral("Pictures ON/OFF"), face, backdrop_);
     cmdToggleCircles_->setObjectName(QStringLiteral("cmdToggleCircles"));
     cmdToggleCircles_->setGeometry(248, 464, 129, 25);
@@ -180,26 +189,90 @@ void MainWindow::ShowCounter(QLabel* counter, const QString& text) {
 }
 
 void MainWindow::BuildMenus() {
-    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
-    game->setObjectName(QStringLiteral("mnuGame"));
-    auto addItem = [&](const char* name, const QString& caption, QKeySequence shortcut) {
-        QAction* action = game->addAction(caption);
+    menuBar()->setObjectName(QStringLiteral("mnuBar"));
+    QMenu* menu = nullptr;
+    auto addMenu = [&](const char* name, const QString& caption) {
+        menu = menuBar()->addMenu(caption);
+        menu->setObjectName(QString::fromLatin1(name));
+        // Drop-down menus are windows of their own and would not inherit the bar's font.
+        menu->setFont(font());
+    };
+    auto addItem = [&](const char* name, const QString& caption, QKeySequence shortcut, auto command) {
+        QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(shortcut);
         action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, command);
         return action;
     };
-    connect(addItem("mnuNewGame", QStringLiteral("&New Game          "), QKeySequence(Qt::Key_F2)), &QAction::triggered,
-            this, &MainWindow::NewGameCommand);
-    connect(addItem("mnuPause", QStringLiteral("&Pause"), QKeySequence(Qt::Key_F3)), &QAction::triggered, this,
-            [this] { game_.PauseCommand(); });
-    game->addSeparator()->setObjectName(QStringLiteral("mnuGameLine1"));
-    connect(addItem("mnuQuit", QStringLiteral("&Exit"), {}), &QAction::triggered, this, &MainWindow::close);
+    auto addLine = [&](const char* name) { menu->addSeparator()->setObjectName(QString::fromLatin1(name)); };
+    auto addSwitch = [&](const char* name, const QString& caption, void (GameAudio::*toggle)(), bool (GameAudio::*isOn)() const) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        action->setChecked((audio_.*isOn)());
+        connect(action, &QAction::triggered, this, [this, action, toggle, isOn] {
+            (audio_.*toggle)();
+            action->setChecked((audio_.*isOn)());
+        });
+    };
+
+    addMenu("mnuGame", QStringLiteral("&Game"));
+    addItem("mnuNewGame", QStringLiteral("&New Game          "), QKeySequence(Qt::Key_F2), &MainWindow::NewGameCommand);
+    addItem("mnuPause", QStringLiteral("&Pause"), QKeySequence(Qt::Key_F3), [this] { game_.PauseCommand(); });
+    addLine("mnuGameLine1");
+    addItem("mnuHighscores", QStringLiteral("&Highscores"), {}, &MainWindow::OpenHighscoresWithPause);
+    addLine("mnuGameLine2");
+    addItem("mnuQuit", QStringLiteral("&Exit"), {}, &MainWindow::close);
+
+    addMenu("mnuOptions", QStringLiteral("&Options"));
+    addSwitch("mnuMusicOn", QStringLiteral("Music On"), &GameAudio::ToggleMusic, &GameAudio::MusicOn);
+    addSwitch("mnuSoundOn", QStringLiteral("Sound On"), &GameAudio::ToggleSound, &GameAudio::SoundOn);
+    addLine("mnuGameLine3");
+    addItem("mnuAdjustSpeedLevels", QStringLiteral("Adjust Speed Levels  "), QKeySequence(Qt::Key_F11),
+            [this] { OpenWithPause(new SpeedLevelsWindow(tables_.Speeds, this)); });
+
+    addMenu("mnuHelp", QStringLiteral("&Help"));
+    addItem("mnuHowToPlay", QStringLiteral("&How To Play   "), QKeySequence(Qt::Key_F1),
+            [this] { OpenWithPause(new HowToPlayWindow(this)); });
+    addItem("mnuControls", QStringLiteral("&Controls"), QKeySequence(Qt::Key_F12),
+            [this] { OpenWithPause(new ControlsWindow(this)); });
+    addLine("mnuGameLine4");
+    addItem("mnuAbout", QStringLiteral("&About  "), {}, [this] { OpenWithPause(new AboutWindow(audio_, this)); });
+    addLine("mnuGameLine5");
+    addItem("mnuDonate", QStringLiteral("Make a Donation"), {}, [this] { AskForDonation(this); });
 }
 
 void MainWindow::NewGameCommand() {
     picGrid_->setFocus();
+    audio_.StartGameMusic();
     game_.NewGame();
+}
+
+void MainWindow::OpenWithPause(QWidget* window) {
+    game_.PauseForWindow();
+    keeper_.ShowModal(window);
+}
+
+void MainWindow::OpenHighscoresWithPause() {
+    game_.PauseForWindow();
+    keeper_.ShowHighscores(true);
+}
+
+// The button leaves the game running: it stands still while the list is open and goes on, with
+// the keys on the field, as soon as the list closes.
+void MainWindow::OpenHighscoresWithoutPause() {
+    audio_.PlayEffect(Effect::Click);
+    keeper_.ShowHighscores(true);
+    picGrid_->setFocus();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == imgControls_ && event->type() == QEvent::MouseButtonRelease) {
+        findChild<QAction*>(QStringLiteral("mnuControls"))->trigger();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

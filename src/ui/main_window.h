@@ -3,11 +3,11 @@
 #include <QMainWindow>
 #include <array>
 
-#include "core/audio.h"
 #include "core/board_view.h"
 #include "core/game.h"
-#include "core/windows.h"
+#include "sound/game_audio.h"
 #include "ui/tile_sheets.h"
+#include "ui/window_keeper.h"
 
 class QLabel;
 class QAction;
@@ -20,12 +20,13 @@ class PictureButton;
 
 // frmMain: the play field, the preview, the counters, the notices and the menu bar, and the
 // game they show.
-class MainWindow : public QMainWindow, public BoardView, public Windows {
+class MainWindow : public QMainWindow, public BoardView {
     Q_OBJECT
 public:
-    MainWindow(Host& host, Audio& audio, RunTables& tables);
+    MainWindow(Host& host, GameAudio& audio, RunTables& tables);
 
     Game& CurrentGame() { return game_; }
+    WindowKeeper& Keeper() { return keeper_; }
     const TileSheets& Sheets() const { return sheets_; }
 
     // BoardView
@@ -37,24 +38,26 @@ public:
     void ShowNotice(Notice notice) override;
     void EnablePictureSetButton(bool enabled) override;
 
-    // Windows: the highscore windows are not built yet; a finished game shows its notice only.
-    void ShowHighscores(bool) override {}
-    void ShowNewHighscoreDialog(const HighscoreClaim&) override {}
-
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
     void BuildMenus();
     void NewGameCommand();
+    // Pauses a running game, then shows the window until the player closes it.
+    void OpenWithPause(QWidget* window);
+    void OpenHighscoresWithPause();
+    void OpenHighscoresWithoutPause();
     void ToggleCircles();
     QLabel* AddCaption(const char* name, const QString& text, QPoint at);
     QLabel* AddCounter(const char* name, int y, const QColor& colour);
     void ShowCounter(QLabel* counter, const QString& text);
     void CopyTile(QPainter& painter, const QPixmap& sheet, int sourceX, QPointF target);
 
-    Audio& audio_;
+    GameAudio& audio_;
+    RunTables& tables_;
     qreal dpr_;
     TileSheets sheets_;
 
@@ -69,7 +72,9 @@ private:
     QLabel* lblGameover_ = nullptr;
     PictureButton* cmdHighscores_ = nullptr;
     PictureButton* cmdToggleCircles_ = nullptr;
+    QLabel* imgControls_ = nullptr;
 
+    WindowKeeper keeper_;
     Game game_;
 };
 

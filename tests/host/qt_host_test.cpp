@@ -9,6 +9,7 @@
 #include <set>
 
 #include "host/message_box.h"
+#include "host/modal_loop.h"
 
 namespace lumivorne {
 namespace {
@@ -60,7 +61,7 @@ TEST(MessageBox, IsTitledWithTheGameAndShowsItsTextAsPlainText) {
         QString title;
         Qt::TextFormat format = Qt::AutoText;
         QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<QMessageBox*>(ModalWindow());
             ASSERT_NE(box, nullptr);
             title = box->windowTitle();
             format = box->textFormat();

@@ -3,15 +3,27 @@
 #include <functional>
 #include <vector>
 
-#include "core/audio.h"
 #include "core/windows.h"
+#include "sound/game_audio.h"
 
 namespace lumivorne::testing {
 
-class RecordingAudio : public Audio {
+// Records the effects asked for; the switches act as the real ones do, without a sound.
+class RecordingAudio : public GameAudio {
 public:
-    void PlayEffect(Effect effect) override { effects.push_back(effect); }
+    void PlayEffect(Effect effect) override {
+        if (soundOn) effects.push_back(effect);
+    }
+    void StartGameMusic() override { ++gameMusicStarts; }
+    void ToggleMusic() override { musicOn = !musicOn; }
+    void ToggleSound() override { soundOn = !soundOn; }
+    bool MusicOn() const override { return musicOn; }
+    bool SoundOn() const override { return soundOn; }
+
     std::vector<Effect> effects;
+    int gameMusicStarts = 0;
+    bool musicOn = true;
+    bool soundOn = true;
 };
 
 class RecordingWindows : public Windows {

@@ -17,6 +17,7 @@
 #include "support/scripted_host.h"
 #include "ui/artwork.h"
 #include "ui/buffered_surface.h"
+#include "ui/ui_test_support.h"
 
 namespace lumivorne {
 namespace {
@@ -31,7 +32,10 @@ struct WindowRig {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
-    ~WindowRig() { window.close(); }
+    ~WindowRig() {
+        window.close();
+        testing::ForgetExitRequest();
+    }
 
     QWidget* Child(const char* name) { return window.findChild<QWidget*>(QString::fromLatin1(name)); }
     QLabel* Label(const char* name) { return window.findChild<QLabel*>(QString::fromLatin1(name)); }

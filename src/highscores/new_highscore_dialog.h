@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+
+#include "core/audio.h"
+#include "highscores/highscore_table.h"
+
+namespace lumivorne {
+
+// frmDialog: asks for a name for the entry that one finished game earned, and stores the claim
+// of that game, whatever games come after it. Deleted when it closes.
+class NewHighscoreDialog : public QDialog {
+    Q_OBJECT
+public:
+    NewHighscoreDialog(HighscoreTable& table, Audio& audio, const HighscoreClaim& claim, QWidget* parent);
+
+signals:
+    // Continue or "No, Thanks!" closed the dialog: the list comes next. The close box asks nothing.
+    void highscoresWanted();
+};
+
+}  // namespace lumivorne

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDialog>
+
+#include "core/audio.h"
+
+namespace lumivorne {
+
+// frmAbout: the borderless black box with the game's name, its notice and version. A click
+// anywhere closes it.
+class AboutWindow : public QDialog {
+    Q_OBJECT
+public:
+    AboutWindow(Audio& audio, QWidget* parent);
+};
+
+}  // namespace lumivorne

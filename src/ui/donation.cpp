@@ -1,0 +1,9 @@
+#include "ui/donation.h"
+
+namespace lumivorne {
+
+QUrl DonationUrl() { return {}; }
+
+void AskForDonation(QWidget*) {}
+
+}  // namespace lumivorne

@@ -1,0 +1,70 @@
+#include "ui/window_keeper.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+#include <algorithm>
+
+#include "highscores/highscores_window.h"
+#include "highscores/new_highscore_dialog.h"
+#include "host/modal_loop.h"
+
+namespace lumivorne {
+
+WindowKeeper::WindowKeeper(QWidget& owner, HighscoreTable& table, Audio& audio)
+    : owner_(owner), table_(table), audio_(audio) {}
+
+void WindowKeeper::Prepare(QWidget* window) {
+    // A tool window of the main window stays over it and out of the task bar.
+    window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->adjustSize();
+    if (const QScreen* screen = owner_.screen() ? owner_.screen() : QGuiApplication::primaryScreen()) {
+        const QRect frame = window->frameGeometry();
+        const QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frame.size(), screen->availableGeometry());
+        window->move(place.topLeft());
+    }
+}
+
+void WindowKeeper::ShowModal(QWidget* window) {
+    Prepare(window);
+    RunModal(window);
+}
+
+void WindowKeeper::ShowHighscores(bool modal) {
+    if (list_) list_->close();
+    auto* list = new HighscoresWindow(table_, audio_, &owner_);
+    list_ = list;
+    if (modal) {
+        ShowModal(list);
+        return;
+    }
+    Prepare(list);
+    list->show();
+    list->raise();
+    list->activateWindow();
+}
+
+void WindowKeeper::ShowNewHighscoreDialog(const HighscoreClaim& claim) {
+    auto* dialog = new NewHighscoreDialog(table_, audio_, claim, &owner_);
+    QObject::connect(dialog, &NewHighscoreDialog::highscoresWanted, dialog, [this] { ShowHighscores(false); });
+    std::erase_if(dialogs_, [](const QPointer<NewHighscoreDialog>& d) { return d.isNull(); });
+    dialogs_.emplace_back(dialog);
+    Prepare(dialog);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+HighscoresWindow* WindowKeeper::OpenHighscores() const { return list_.data(); }
+
+std::vector<NewHighscoreDialog*> WindowKeeper::OpenDialogs() const {
+    std::vector<NewHighscoreDialog*> open;
+    for (const auto& dialog : dialogs_) {
+        if (dialog) open.push_back(dialog.data());
+    }
+    return open;
+}
+
+}  // namespace lumivorne

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPointer>
+#include <vector>
+
+#include "core/audio.h"
+#include "core/windows.h"
+#include "highscores/highscore_table.h"
+
+class QWidget;
+
+namespace lumivorne {
+
+class HighscoresWindow;
+class NewHighscoreDialog;
+
+// Opens the main window's secondary windows: centred on the screen, out of the task bar,
+// deleted when they close. It keeps the highscore list single: a list opened while another is
+// open replaces it, so the player always sees the table as it stands. Each New Highscore dialog
+// stays open with its own claim until the player answers it.
+class WindowKeeper : public Windows {
+public:
+    WindowKeeper(QWidget& owner, HighscoreTable& table, Audio& audio);
+
+    void ShowHighscores(bool modal) override;
+    void ShowNewHighscoreDialog(const HighscoreClaim& claim) override;
+
+    // Returns when the player has closed the window, or the program is ending.
+    void ShowModal(QWidget* window);
+
+    HighscoresWindow* OpenHighscores() const;
+    std::vector<NewHighscoreDialog*> OpenDialogs() const;
+
+private:
+    void Prepare(QWidget* window);
+
+    QWidget& owner_;
+    HighscoreTable& table_;
+    Audio& audio_;
+    QPointer<HighscoresWindow> list_;
+    std::vector<QPointer<NewHighscoreDialog>> dialogs_;
+};
+
+}  // namespace lumivorne
