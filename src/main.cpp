@@ -1,33 +1,16 @@
 #include <QApplication>
-#include <cstdio>
-#include <cstdlib>
+#include <optional>
 
 #include "core/run_tables.h"
+#include "host/display_guard.h"
 #include "host/qt_host.h"
 #include "sound/silent_audio.h"
 #include "ui/main_window.h"
 
-namespace {
-
-// Without a display Qt would abort with a long message; one clear line says it better.
-bool HasDisplay() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform != nullptr && *platform != '\0') return true;
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* value = std::getenv(variable);
-        if (value != nullptr && *value != '\0') return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    if (!HasDisplay()) {
-        std::fputs("Lumivorne needs a graphical desktop: no display was found (DISPLAY is not set).\n", stderr);
-        return 1;
-    }
+    std::optional<lumivorne::DisplayGuard> guard(std::in_place);
     QApplication app(argc, argv);
+    guard.reset();
     QApplication::setApplicationName(QStringLiteral("Lumivorne"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
 

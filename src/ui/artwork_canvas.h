@@ -39,9 +39,11 @@ QPixmap PaintPicture(QSize logical, qreal dpr, Paint&& paint) {
 }
 
 // The window's two flat bands, light above and dark below, across a picture of this size.
+// The light band goes over a picture already all dark: where the boundary falls inside a
+// device pixel (at 1.25x, 1.5x) that pixel is a blend of the two, never partly transparent.
 inline void PaintBands(QPainter& p, QSize size) {
+    p.fillRect(QRectF(0, 0, size.width(), size.height()), kDarkBand);
     p.fillRect(QRectF(0, 0, size.width(), kLightBandLastRow + 1), kLightBand);
-    p.fillRect(QRectF(0, kLightBandLastRow + 1, size.width(), size.height()), kDarkBand);
 }
 
 }  // namespace lumivorne::art::detail

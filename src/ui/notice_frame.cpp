@@ -7,9 +7,8 @@ namespace lumivorne {
 void NoticeFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    QPen outline(Qt::white, 1, Qt::DashDotDotLine);
-    outline.setCosmetic(true);
-    painter.setPen(outline);
+    // One logical pixel wide, so line and dashes scale with the screen like everything else.
+    painter.setPen(QPen(Qt::white, 1, Qt::DashDotDotLine));
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 

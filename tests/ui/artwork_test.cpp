@@ -200,6 +200,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Details a player would look for ----
 
+// At fractional ratios the band boundary falls inside a device pixel: that row must blend the
+// two bands, opaque, not show the darker seam of a half-transparent pixel.
+TEST(ArtworkBandsTest, TheBoundaryOfTheBandsLeavesNoSeamAtAnyRatio) {
+    for (const qreal dpr : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        for (const auto& [name, picture] : {std::pair{"background", WindowBackground(dpr)}, std::pair{"frame", FieldFrame(dpr)}}) {
+            const QImage pixels = DevicePixels(picture);
+            const int x = pixels.width() - 2;  // right of the field frame's paper
+            for (int y = static_cast<int>(250 * dpr); y < static_cast<int>(264 * dpr); ++y) {
+                const QColor c = pixels.pixelColor(x, y);
+                EXPECT_EQ(c.alpha(), 255) << name << " at " << dpr << "x, row " << y;
+                EXPECT_GE(c.blue(), kDarkBand.blue()) << name << " at " << dpr << "x, row " << y;
+                EXPECT_LE(c.blue(), kLightBand.blue()) << name << " at " << dpr << "x, row " << y;
+            }
+        }
+    }
+}
+
 TEST(ArtworkFrameTest, PlayFieldLiesWhollyOnTheBlackPageWithWhitePaperAroundIt) {
     for (const qreal dpr : {1.0, 2.0}) {
         const QImage frame = DevicePixels(FieldFrame(dpr));
