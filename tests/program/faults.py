@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""The real program with broken surroundings: it plays on and says at most one line per fault.
+
+usage: faults.py <exit_driver> <audio folder of the source tree>
+
+Each case copies the driver into a folder of its own with an audio folder beside it as the game
+expects, breaks one thing, then plays until a piece has landed and cleared a run, and again until
+a game has ended, and closes the window: status 0, and at most one line on standard error more
+than a run with nothing broken says.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+STATES = ["clearing", "list_modeless"]
+
+
+def audio_files(audio):
+    for folder in ("sounds", "music"):
+        for name in sorted(os.listdir(os.path.join(audio, folder))):
+            yield os.path.join(folder, name)
+
+
+def cases(audio):
+    yield "nothing broken", lambda room, env: None
+    yield "no sound device", lambda room, env: env.update(SDL_AUDIODRIVER="no-such-device")
+    yield "audio folder missing", lambda room, env: shutil.rmtree(os.path.join(room, "audio"))
+    for name in audio_files(audio):
+        yield f"{name} garbage", lambda room, env, n=name: write(os.path.join(room, "audio", n), os.urandom(3000))
+        yield f"{name} empty", lambda room, env, n=name: write(os.path.join(room, "audio", n), b"")
+    yield "no fonts at all", lambda room, env: env.update(FONTCONFIG_FILE=font_config(room, []))
+    yield "no stand-in for Neuropolitical", lambda room, env: env.update(
+        FONTCONFIG_FILE=font_config(room, ["/usr/share/fonts/truetype/dejavu"]))
+
+
+def write(path, data):
+    with open(path, "wb") as out:
+        out.write(data)
+
+
+def font_config(room, folders):
+    path = os.path.join(room, "fonts.conf")
+    dirs = "".join(f"<dir>{folder}</dir>" for folder in folders)
+    write(path, f"<?xml version='1.0'?><fontconfig>{dirs}<cachedir>{room}/font-cache</cachedir></fontconfig>".encode())
+    return path
+
+
+def run_case(driver, audio, fault, healthy):
+    """Returns what went wrong, or None; healthy collects what an unbroken run says."""
+    with tempfile.TemporaryDirectory() as room:
+        shutil.copy2(driver, room)
+        shutil.copytree(audio, os.path.join(room, "audio"))
+        runtime = os.path.join(room, "runtime")
+        os.mkdir(runtime, 0o700)
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", SDL_AUDIODRIVER="dummy", XDG_RUNTIME_DIR=runtime)
+        fault(room, env)
+        for state in STATES:
+            done = subprocess.run([os.path.join(room, os.path.basename(driver)), state, "close"], env=env,
+                                  capture_output=True, timeout=30)
+            said = done.stderr.decode(errors="replace").splitlines()
+            if done.returncode != 0 or f"reached {state}".encode() not in done.stdout:
+                return f"{state}: status {done.returncode}: " + " | ".join(said[:3])
+            # The test platform's own notes are said by every run; only the rest is the fault's.
+            healthy.setdefault(state, set(said))
+            news = [line for line in said if line not in healthy[state]]
+            if len(news) > 1:
+                return f"{state}: {len(news)} lines on standard error: " + " | ".join(news[:3])
+    return None
+
+
+def main():
+    driver, audio = sys.argv[1], sys.argv[2]
+    failed = 0
+    healthy = {}
+    for name, fault in cases(audio):
+        problem = run_case(driver, audio, fault, healthy)
+        print(f"{'FAIL' if problem else 'ok  '} {name:32} {problem or ''}", flush=True)
+        failed += problem is not None
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
