@@ -277,8 +277,13 @@ private:
         QPointer<QWidget> field = Field();
         QTest::keyPress(field, key);
         for (int i = 0; i < repeats && field && !finishing_ && ModalWindow() == nullptr; ++i) {
-            QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
-            QApplication::sendEvent(field, &repeat);
+            if (key >= Qt::Key_F1 && key <= Qt::Key_F35) {
+                // Shortcuts are looked up only for presses from the system.
+                QTest::keyPress(field, key);
+            } else {
+                QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(field, &repeat);
+            }
         }
         if (field && !finishing_) QTest::keyRelease(field, key);
     }
