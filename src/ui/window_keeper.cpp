@@ -30,6 +30,8 @@ void WindowKeeper::Prepare(QWidget* window) {
 void WindowKeeper::ShowModal(QWidget* window) {
     Prepare(window);
     RunModal(window);
+    // The keys go back to the field at once, without a click, whatever the window manager does.
+    if (owner_.isVisible()) owner_.activateWindow();
 }
 
 void WindowKeeper::ShowHighscores(bool modal) {
@@ -57,12 +59,13 @@ void WindowKeeper::ShowNewHighscoreDialog(const HighscoreClaim& claim) {
     dialog->activateWindow();
 }
 
-HighscoresWindow* WindowKeeper::OpenHighscores() const { return list_.data(); }
+// A window that has closed may wait for its deletion a while: it no longer counts.
+HighscoresWindow* WindowKeeper::OpenHighscores() const { return list_ && list_->isVisible() ? list_.data() : nullptr; }
 
 std::vector<NewHighscoreDialog*> WindowKeeper::OpenDialogs() const {
     std::vector<NewHighscoreDialog*> open;
     for (const auto& dialog : dialogs_) {
-        if (dialog) open.push_back(dialog.data());
+        if (dialog && dialog->isVisible()) open.push_back(dialog.data());
     }
     return open;
 }
