@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -30,8 +31,11 @@ void WindowKeeper::Prepare(QWidget* window) {
 void WindowKeeper::ShowModal(QWidget* window) {
     Prepare(window);
     RunModal(window);
-    // The keys go back to the field at once, without a click, whatever the window manager does.
-    if (owner_.isVisible()) owner_.activateWindow();
+    // The keys go back to the main window without a click, whatever the window manager does;
+    // deferred, so that it comes after any activation the closed window still has on the way.
+    QTimer::singleShot(0, &owner_, [&owner = owner_] {
+        if (owner.isVisible()) owner.activateWindow();
+    });
 }
 
 void WindowKeeper::ShowHighscores(bool modal) {

@@ -141,18 +141,18 @@ TEST(WindowKeeper, HPausesAndTheButtonDoesNot) {
         });
         std::int16_t rowAfter = -1;
         bool keysOnTheField = false;
-        rig.host.At(900, [&] {
+        rig.host.At(1700, [&] {
             rowAfter = rig.window.CurrentGame().State().CurrentPiece[0].Y;
-            keysOnTheField = QTest::qWaitForWindowActive(&rig.window) &&
-                             rig.window.findChild<QWidget*>(QStringLiteral("picGrid"))->hasFocus();
+            QWidget* field = rig.window.findChild<QWidget*>(QStringLiteral("picGrid"));
+            keysOnTheField = QTest::qWaitFor([field] { return field->hasFocus(); });
         });
-        rig.host.At(1000, [&] { rig.window.close(); });
+        rig.host.At(1800, [&] { rig.window.close(); });
         rig.PlayWithF2();
         EXPECT_EQ(modalDepth, 1) << c.way;
         EXPECT_EQ(pausedWhileOpen, c.pauses) << c.way;
         EXPECT_EQ(rig.window.CurrentGame().State().Paused != False, c.pauses) << c.way;
-        // The step due at 800 ms is made either way; only the running game steps again.
-        EXPECT_EQ(rowAfter, 1) << c.way;
+        // The step due at 800 ms is made either way; only the running game makes the next.
+        EXPECT_EQ(rowAfter, c.pauses ? 1 : 2) << c.way;
         EXPECT_EQ(rig.VisibleLists(), 0) << c.way;
         EXPECT_TRUE(keysOnTheField) << c.way;
     }
