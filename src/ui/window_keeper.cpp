@@ -63,7 +63,6 @@ void WindowKeeper::ShowNewHighscoreDialog(const HighscoreClaim& claim) {
     dialog->activateWindow();
 }
 
-// A window that has closed may wait for its deletion a while: it no longer counts.
 HighscoresWindow* WindowKeeper::OpenHighscores() const { return list_ && list_->isVisible() ? list_.data() : nullptr; }
 
 std::vector<NewHighscoreDialog*> WindowKeeper::OpenDialogs() const {
