@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "build_info.h"
 #include "core/run_tables.h"
 #include "host/qt_host.h"
 #include "sound/silent_audio.h"
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumivorne"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
+    QApplication::setApplicationVersion(QString::fromLatin1(lumivorne::build::kVersion));
 
     lumivorne::RunTables tables;
     lumivorne::QtHost host;
