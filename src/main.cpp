@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "build_info.h"
 #include "core/run_tables.h"
 #include "host/display_guard.h"
 #include "host/qt_host.h"
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     guard.reset();
     QApplication::setApplicationName(QStringLiteral("Lumivorne"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
+    QApplication::setApplicationVersion(QString::fromLatin1(lumivorne::build::kVersion));
 
     lumivorne::RunTables tables;
     lumivorne::QtHost host;
