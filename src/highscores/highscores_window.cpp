@@ -1,9 +1,148 @@
 #include "highscores/highscores_window.h"
 
-namespace lumivorne {
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
 
-HighscoresWindow::HighscoresWindow(HighscoreTable&, Audio&, QWidget* parent) : QDialog(parent) {
+#include "host/message_box.h"
+#include "ui/counter_text.h"
+#include "ui/fonts.h"
+
+namespace lumivorne {
+namespace {
+
+constexpr int kNameX = 64;
+constexpr int kScoreX = 248;
+constexpr int kNameWidth = 185;
+// A long name is cut short this far before the score column, so the two never touch.
+constexpr int kNameGap = 6;
+const QColor kBestRowGreen(0, 128, 0);
+
+int RowY(int index) { return 40 + 16 * index; }
+
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, QRect place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (place.isEmpty()) {
+        label->move(place.topLeft());
+        label->adjustSize();
+    } else {
+        label->setGeometry(place);
+    }
+    return label;
+}
+
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, QRect place) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    button->setFont(font);
+    button->setGeometry(place);
+    return button;
+}
+
+}  // namespace
+
+HighscoresWindow::HighscoresWindow(HighscoreTable& table, Audio& audio, QWidget* parent)
+    : QDialog(parent), table_(table), audio_(audio) {
     setObjectName(QStringLiteral("frmHighscores"));
+    setWindowTitle(QStringLiteral("Highscores"));
+    // No control box: Close is the way out.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(WindowFont());
+    setFixedSize(357, 252);
+
+    QFont headerFont = font();
+    headerFont.setUnderline(true);
+    const struct {
+        int index;
+        const char* text;
+        int x;
+    } headers[] = {{2, "Pos.", 16}, {1, "Name:", kNameX}, {0, "Score:", kScoreX}};
+    for (const auto& header : headers) {
+        QLabel* label = AddLabel(this, QStringLiteral("lblHighscores(%1)").arg(header.index),
+                                 QString::fromLatin1(header.text), QRect(header.x, 16, 0, 0));
+        label->setFont(headerFont);
+        label->adjustSize();
+    }
+
+    for (int i = 0; i < HighscoreTable::kRanks; ++i) {
+        QLabel* position = AddLabel(this, QStringLiteral("lblPosition(%1)").arg(i),
+                                    QStringLiteral("%1.").arg(i + 1, 2, 10, QLatin1Char('0')), QRect(16, RowY(i), 15, 14));
+        lblNames_[i] = AddLabel(this, QStringLiteral("lblNames(%1)").arg(i), QString(), QRect(kNameX, RowY(i), kNameWidth, 17));
+        lblScore_[i] = AddLabel(this, QStringLiteral("lblScore(%1)").arg(i), QString(), QRect(kScoreX, RowY(i), 89, 17));
+        if (i == 0) {
+            for (QLabel* label : {position, lblNames_[0], lblScore_[0]}) {
+                QPalette palette = label->palette();
+                palette.setColor(QPalette::WindowText, kBestRowGreen);
+                label->setPalette(palette);
+            }
+        }
+    }
+
+    cmdReset_ = AddButton(this, "cmdReset", QStringLiteral("Reset"), QRect(16, 216, 89, 25));
+    auto* cmdClose = AddButton(this, "cmdClose", QStringLiteral("Close"), QRect(256, 216, 89, 25));
+    // Enter always means Close, even while Reset has the focus.
+    cmdReset_->setAutoDefault(false);
+    cmdClose->setDefault(true);
+    connect(cmdReset_, &QPushButton::clicked, this, &HighscoresWindow::Reset);
+    connect(cmdClose, &QPushButton::clicked, this, &HighscoresWindow::CloseCommand);
+    cmdClose->setFocus();
+}
+
+// Filled on the first show rather than the first activation: a window manager may open the
+// window without activating it, and the player must never see an unfilled list.
+void HighscoresWindow::showEvent(QShowEvent* event) {
+    if (!filled_) {
+        FillHighscores();
+        filled_ = true;
+    }
+    QDialog::showEvent(event);
+}
+
+// The window has no cancel button: Escape leaves it as it is, Close is the one way out.
+void HighscoresWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void HighscoresWindow::FillHighscores() {
+    for (int rank = 1; rank <= HighscoreTable::kRanks; ++rank) {
+        const HighscoreEntry& entry = table_.Entry(rank);
+        ShowName(rank - 1, entry.Name.empty() ? QStringLiteral("-") : QString::fromStdString(entry.Name));
+        lblScore_[rank - 1]->setText(GroupedNumber(entry.Score));
+    }
+    if (table_.Entry(1).Name.empty()) cmdReset_->setEnabled(false);
+}
+
+// The label shows as much of the name as fits; the table keeps it whole.
+void HighscoresWindow::ShowName(int index, const QString& name) {
+    QLabel* label = lblNames_[index];
+    label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, kScoreX - kNameX - kNameGap));
+}
+
+void HighscoresWindow::Reset() {
+    if (MessageBox(this, QStringLiteral("Are you sure you wish to clear all Highscores?"), MessageIcon::Question,
+                   MessageButtons::YesNo)) {
+        for (int i = 0; i < HighscoreTable::kRanks; ++i) {
+            ShowName(i, QStringLiteral("-"));
+            lblScore_[i]->setText(QStringLiteral("0"));
+        }
+        table_.ClearHighscores();
+    }
+    cmdReset_->setEnabled(false);
+}
+
+void HighscoresWindow::CloseCommand() {
+    audio_.PlayEffect(Effect::Click);
+    close();
 }
 
 }  // namespace lumivorne

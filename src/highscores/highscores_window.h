@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 
 #include "core/audio.h"
 #include "highscores/highscore_table.h"
+
+class QLabel;
+class QPushButton;
 
 namespace lumivorne {
 
@@ -12,6 +16,25 @@ class HighscoresWindow : public QDialog {
     Q_OBJECT
 public:
     HighscoresWindow(HighscoreTable& table, Audio& audio, QWidget* parent);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FillHighscores();
+    void ShowName(int index, const QString& name);
+    void Reset();
+    void CloseCommand();
+
+    HighscoreTable& table_;
+    Audio& audio_;
+    // The labels show the table as it stood when the window first appeared; coming back to the
+    // window later never refills them.
+    bool filled_ = false;
+    std::array<QLabel*, HighscoreTable::kRanks> lblNames_{};
+    std::array<QLabel*, HighscoreTable::kRanks> lblScore_{};
+    QPushButton* cmdReset_ = nullptr;
 };
 
 }  // namespace lumivorne

@@ -1,9 +1,86 @@
 #include "highscores/new_highscore_dialog.h"
 
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <limits>
+
+#include "host/message_box.h"
+#include "ui/fonts.h"
+
 namespace lumivorne {
 
-NewHighscoreDialog::NewHighscoreDialog(HighscoreTable&, Audio&, const HighscoreClaim&, QWidget* parent) : QDialog(parent) {
+NewHighscoreDialog::NewHighscoreDialog(HighscoreTable& table, Audio& audio, const HighscoreClaim& claim, QWidget* parent)
+    : QDialog(parent), table_(table), audio_(audio), claim_(claim) {
     setObjectName(QStringLiteral("frmDialog"));
+    setWindowTitle(QStringLiteral("New Highscore!"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(WindowFont());
+    setFixedSize(357, 164);
+
+    lblTitle_ = new QLabel(QStringLiteral("CoNGRaTuLATIONS!"), this);
+    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+    QFont titleFont = CaptionFont(14);
+    titleFont.setPointSizeF(14.25);
+    lblTitle_->setFont(titleFont);
+    lblTitle_->setAlignment(Qt::AlignCenter);
+    lblTitle_->setGeometry(16, 24, 321, 25);
+
+    auto* prompt = new QLabel(
+        QStringLiteral("You have achieved a new highscore! Please enter your name in below to be added to the 'elite' list:"), this);
+    prompt->setObjectName(QStringLiteral("lblPrompt"));
+    prompt->setTextFormat(Qt::PlainText);
+    prompt->setAlignment(Qt::AlignCenter);
+    prompt->setWordWrap(true);
+    prompt->setGeometry(16, 48, 321, 33);
+
+    txtHighscoreName_ = new QLineEdit(this);
+    txtHighscoreName_->setObjectName(QStringLiteral("txtHighscoreName"));
+    txtHighscoreName_->setAlignment(Qt::AlignCenter);
+    txtHighscoreName_->setMaxLength(std::numeric_limits<int>::max());
+    txtHighscoreName_->setGeometry(16, 80, 321, 21);
+
+    auto* cmdCancel = new QPushButton(QStringLiteral("No, Thanks!"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(72, 120, 105, 25);
+    auto* cmdContinue = new QPushButton(QStringLiteral("Continue"), this);
+    cmdContinue->setObjectName(QStringLiteral("cmdContinue"));
+    cmdContinue->setGeometry(184, 120, 105, 25);
+    // Enter in the name box must not answer for the player.
+    for (QPushButton* button : {cmdCancel, cmdContinue}) button->setAutoDefault(false);
+    connect(cmdContinue, &QPushButton::clicked, this, &NewHighscoreDialog::Continue);
+    connect(cmdCancel, &QPushButton::clicked, this, &NewHighscoreDialog::NoThanks);
+
+    setTabOrder(txtHighscoreName_, cmdContinue);
+    setTabOrder(cmdContinue, cmdCancel);
+    txtHighscoreName_->setFocus();
+}
+
+void NewHighscoreDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        lblTitle_->setText(QStringLiteral("CoNGRaTuLATIONS #%1!").arg(claim_.Rank));
+    }
+    QDialog::changeEvent(event);
+}
+
+void NewHighscoreDialog::Continue() {
+    const QString name = txtHighscoreName_->text().trimmed();
+    if (name.isEmpty()) {
+        MessageBox(this, QStringLiteral("You will need to enter a name before you continue."), MessageIcon::Information,
+                   MessageButtons::Ok);
+        return;
+    }
+    audio_.PlayEffect(Effect::Click);
+    table_.StoreHighscore(name.toStdString(), claim_);
+    close();
+    emit highscoresWanted();
+}
+
+void NewHighscoreDialog::NoThanks() {
+    audio_.PlayEffect(Effect::Click);
+    close();
+    emit highscoresWanted();
 }
 
 }  // namespace lumivorne

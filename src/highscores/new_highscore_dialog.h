@@ -5,6 +5,9 @@
 #include "core/audio.h"
 #include "highscores/highscore_table.h"
 
+class QLabel;
+class QLineEdit;
+
 namespace lumivorne {
 
 // frmDialog: asks for a name for the entry that one finished game earned, and stores the claim
@@ -17,6 +20,19 @@ public:
 signals:
     // Continue or "No, Thanks!" closed the dialog: the list comes next. The close box asks nothing.
     void highscoresWanted();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Continue();
+    void NoThanks();
+
+    HighscoreTable& table_;
+    Audio& audio_;
+    const HighscoreClaim claim_;
+    QLabel* lblTitle_ = nullptr;
+    QLineEdit* txtHighscoreName_ = nullptr;
 };
 
 }  // namespace lumivorne

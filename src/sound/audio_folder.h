@@ -4,7 +4,9 @@
 
 namespace lumivorne {
 
-// The folder that holds the game's sounds and music, given the folder of the program file.
+// The folder that holds the game's sounds and music, given the folder of the program file: the
+// `audio` folder beside the program when there is one, else the installed data folder found
+// relative to the program, else (neither exists) the one beside the program.
 QString FindAudioFolder(const QString& programFolder);
 
 }  // namespace lumivorne

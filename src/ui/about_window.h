@@ -12,6 +12,13 @@ class AboutWindow : public QDialog {
     Q_OBJECT
 public:
     AboutWindow(Audio& audio, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Audio& audio_;
 };
 
 }  // namespace lumivorne

@@ -9,7 +9,12 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
+
+#include <array>
+
+class QPainter;
 
 namespace lumivorne::art {
 
@@ -54,7 +59,12 @@ QPixmap ControlsPicture(qreal dpr);
 // 129 x 25: the light grey face of the window's buttons, with two outlined stars on the right.
 QPixmap ButtonFace(qreal dpr);
 
-// A cluster of shiny gem balls, at 16, 32, 48, 64, 128 and 256 px.
+// The window icon, a cluster of shiny gem balls, at the sizes the desktop's icon themes use.
+inline constexpr std::array kWindowIconSizes{16, 24, 32, 48, 64, 128, 256};
 QIcon WindowIcon();
+// The same icon at one size: painted on `p` across (0, 0, size, size), or as an image. Small
+// sizes get fewer, bigger balls.
+void PaintWindowIcon(QPainter& p, int size);
+QImage WindowIconImage(int size);
 
 }  // namespace lumivorne::art

@@ -13,6 +13,9 @@ void InstallFontSubstitutes() {
     if (!QFontDatabase::hasFamily(QStringLiteral("Arial"))) {
         QFont::insertSubstitutions(QStringLiteral("Arial"), QStringList() << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans"));
     }
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
+        QFont::insertSubstitutions(QStringLiteral("Tahoma"), QStringList() << QStringLiteral("DejaVu Sans") << QStringLiteral("Liberation Sans"));
+    }
 }
 
 QFont CaptionFont(int pointSize) { return QFont(QString::fromLatin1(kCaptionFamily), pointSize); }

@@ -1,9 +1,81 @@
 #include "ui/speed_levels_window.h"
 
-namespace lumivorne {
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
-SpeedLevelsWindow::SpeedLevelsWindow(Speeds&, QWidget* parent) : QDialog(parent) {
+#include "host/message_box.h"
+#include "ui/fonts.h"
+#include "ui/speed_value.h"
+#include "ui/window_labels.h"
+
+namespace lumivorne {
+namespace {
+
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, QPoint at) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    // Neither button answers Enter in the text box: each acts only when it is clicked or has the focus.
+    button->setAutoDefault(false);
+    button->setGeometry(at.x(), at.y(), 97, 25);
+    return button;
+}
+
+}  // namespace
+
+SpeedLevelsWindow::SpeedLevelsWindow(Speeds& speeds, QWidget* parent) : QDialog(parent), speeds_(speeds) {
     setObjectName(QStringLiteral("frmAdjustSpeedLevels"));
+    setWindowTitle(QStringLiteral("Adjust Speed Levels"));
+    setFont(WindowFont());
+    setFixedSize(357, 154);
+
+    PlaceLabel(this, "Label2", QStringLiteral("Adjust Speed Levels:"), {16, 16, 0, 0})->setFont(UnderlinedFont(this));
+    PlaceLabel(this, "Label1", QStringLiteral("Level:"), {16, 40, 0, 0});
+    PlaceLabel(this, "Label3", QStringLiteral("Speed Value:"), {248, 40, 0, 0});
+    PlaceLabel(this, "Label4", QStringLiteral("NOTE: The smaller the value, the faster the speed."), {16, 88, 0, 0});
+
+    cmbLevel_ = new QComboBox(this);
+    cmbLevel_->setObjectName(QStringLiteral("cmbLevel"));
+    cmbLevel_->setGeometry(16, 56, 209, 22);
+    for (int level = 0; level < Speeds::kLevels; ++level) cmbLevel_->addItem(QStringLiteral("Level %1").arg(level));
+
+    txtSpeedValue_ = new QLineEdit(this);
+    txtSpeedValue_->setObjectName(QStringLiteral("txtSpeedValue"));
+    txtSpeedValue_->setGeometry(248, 56, 97, 21);
+
+    QPushButton* setDefaults = AddButton(this, "cmdSetDefaults_Speeds", QStringLiteral("Set Defaults"), {16, 112});
+    QPushButton* accept = AddButton(this, "cmdEdit_Speeds", QStringLiteral("Accept"), {248, 112});
+    setTabOrder(cmbLevel_, txtSpeedValue_);
+    setTabOrder(txtSpeedValue_, accept);
+    setTabOrder(accept, setDefaults);
+
+    connect(cmbLevel_, &QComboBox::currentIndexChanged, this, &SpeedLevelsWindow::ShowLevel);
+    connect(accept, &QPushButton::clicked, this, &SpeedLevelsWindow::Accept);
+    connect(setDefaults, &QPushButton::clicked, this, &SpeedLevelsWindow::SetDefaults);
+
+    // Adding the first entry selected it before the list was connected: show it now.
+    ShowLevel(cmbLevel_->currentIndex());
+    cmbLevel_->setFocus();
+}
+
+void SpeedLevelsWindow::ShowLevel(int level) { txtSpeedValue_->setText(QString::number(speeds_.Period(level))); }
+
+void SpeedLevelsWindow::Accept() {
+    const std::optional<std::int16_t> value = ParseSpeedValue(txtSpeedValue_->text(), QLocale());
+    if (!value) {
+        MessageBox(this, QStringLiteral("An error has occured! Make sure you only enter numbers, not letters or any other characters."),
+                   MessageIcon::Critical, MessageButtons::Ok);
+        return;
+    }
+    speeds_.SetPeriod(cmbLevel_->currentIndex(), *value);
+    MessageBox(this, QStringLiteral("Speed value has been updated successfully!"), MessageIcon::Information, MessageButtons::Ok);
+}
+
+void SpeedLevelsWindow::SetDefaults() {
+    speeds_.ResetToDefaults();
+    MessageBox(this, QStringLiteral("All speed values have been reset back to their default values."), MessageIcon::Information,
+               MessageButtons::Ok);
 }
 
 }  // namespace lumivorne

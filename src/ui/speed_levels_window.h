@@ -4,6 +4,9 @@
 
 #include "core/speeds.h"
 
+class QComboBox;
+class QLineEdit;
+
 namespace lumivorne {
 
 // frmAdjustSpeedLevels: edits the step period of each level for the rest of the run.
@@ -11,6 +14,15 @@ class SpeedLevelsWindow : public QDialog {
     Q_OBJECT
 public:
     SpeedLevelsWindow(Speeds& speeds, QWidget* parent);
+
+private:
+    void ShowLevel(int level);
+    void Accept();
+    void SetDefaults();
+
+    Speeds& speeds_;
+    QComboBox* cmbLevel_ = nullptr;
+    QLineEdit* txtSpeedValue_ = nullptr;
 };
 
 }  // namespace lumivorne

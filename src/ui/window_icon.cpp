@@ -51,18 +51,20 @@ void PaintBall(QPainter& p, const Ball& ball, qreal scale) {
     p.drawEllipse(centre + QPointF(-0.36 * radius, -0.42 * radius), 0.42 * radius, 0.34 * radius);
 }
 
-QPixmap IconPicture(int size) {
-    return detail::PaintPicture(QSize(size, size), 1.0, [&](QPainter& p) {
-        const qreal scale = size / 64.0;
-        for (const Ball& ball : Cluster(size)) PaintBall(p, ball, scale);
-    });
+}  // namespace
+
+void PaintWindowIcon(QPainter& p, int size) {
+    const qreal scale = size / 64.0;
+    for (const Ball& ball : Cluster(size)) PaintBall(p, ball, scale);
 }
 
-}  // namespace
+QImage WindowIconImage(int size) {
+    return detail::PaintImage(QSize(size, size), 1.0, [&](QPainter& p) { PaintWindowIcon(p, size); });
+}
 
 QIcon WindowIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) icon.addPixmap(IconPicture(size));
+    for (const int size : kWindowIconSizes) icon.addPixmap(QPixmap::fromImage(WindowIconImage(size)));
     return icon;
 }
 

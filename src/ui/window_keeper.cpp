@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -30,6 +31,11 @@ void WindowKeeper::Prepare(QWidget* window) {
 void WindowKeeper::ShowModal(QWidget* window) {
     Prepare(window);
     RunModal(window);
+    // The keys go back to the main window without a click, whatever the window manager does;
+    // deferred, so that it comes after any activation the closed window still has on the way.
+    QTimer::singleShot(0, &owner_, [&owner = owner_] {
+        if (owner.isVisible()) owner.activateWindow();
+    });
 }
 
 void WindowKeeper::ShowHighscores(bool modal) {
@@ -57,12 +63,12 @@ void WindowKeeper::ShowNewHighscoreDialog(const HighscoreClaim& claim) {
     dialog->activateWindow();
 }
 
-HighscoresWindow* WindowKeeper::OpenHighscores() const { return list_.data(); }
+HighscoresWindow* WindowKeeper::OpenHighscores() const { return list_ && list_->isVisible() ? list_.data() : nullptr; }
 
 std::vector<NewHighscoreDialog*> WindowKeeper::OpenDialogs() const {
     std::vector<NewHighscoreDialog*> open;
     for (const auto& dialog : dialogs_) {
-        if (dialog) open.push_back(dialog.data());
+        if (dialog && dialog->isVisible()) open.push_back(dialog.data());
     }
     return open;
 }

@@ -28,6 +28,7 @@ public:
     // Returns when the player has closed the window, or the program is ending.
     void ShowModal(QWidget* window);
 
+    // The windows on screen now; one that has closed does not count while it awaits deletion.
     HighscoresWindow* OpenHighscores() const;
     std::vector<NewHighscoreDialog*> OpenDialogs() const;
 

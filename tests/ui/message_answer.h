@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPointer>
+
+#include "ui/ui_test_support.h"
+
+namespace lumivorne::testing {
+
+// What a message box showed before the test answered it.
+struct SeenMessage {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Answers the next modal message box with button and records what it showed.
+inline void AnswerNextMessage(SeenMessage& seen, QMessageBox::StandardButton button = QMessageBox::Ok) {
+    WhenModalOpens([&seen, button](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr) {
+            seen.text = QStringLiteral("(not a message box: %1)").arg(modal->objectName());
+            modal->close();
+            return;
+        }
+        seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+        box->button(button)->click();
+    });
+}
+
+}  // namespace lumivorne::testing
