@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -83,6 +86,15 @@ long FromEnvironment(const char* name, long fallback) {
     const char* set = std::getenv(name);
     return set != nullptr ? std::strtol(set, nullptr, 10) : fallback;
 }
+
+// Takes the donation page instead of a browser: the monkey answers Yes too.
+class Browser : public QObject {
+    Q_OBJECT
+public:
+    int opened = 0;
+public slots:
+    void Open(const QUrl&) { ++opened; }
+};
 
 class Monkey {
 public:
@@ -351,8 +363,13 @@ private:
             // Nobody types ten thousand letters; they paste them.
             QApplication::clipboard()->setText(text);
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        } else {
+        } else if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
             QTest::keyClicks(edit, text);
+        } else {
+            // Accents, CJK, right-to-left text and emoji arrive from an input method.
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(edit, &commit);
         }
         if (guard && Chance(50)) QTest::keyClick(edit, Qt::Key_Return);
     }
@@ -383,19 +400,22 @@ private:
 }  // namespace lumivorne
 
 int main(int argc, char** argv) {
-    // The offscreen platform says this at every window the game raises.
+    // The offscreen platform says this at every window the game raises or sizes.
     static const QtMessageHandler qtHandler = qInstallMessageHandler(nullptr);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (message != QStringLiteral("This plugin does not support raise()")) qtHandler(type, context, message);
+        if (!message.startsWith(QStringLiteral("This plugin does not support"))) qtHandler(type, context, message);
     });
     const auto seed = static_cast<unsigned>(lumivorne::FromEnvironment("LUMIVORNE_MONKEY_SEED", std::random_device{}()));
     std::printf("monkey seed %u (LUMIVORNE_MONKEY_SEED=%u replays it)\n", seed, seed);
     std::fflush(stdout);
+    lumivorne::Browser browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
     std::optional<lumivorne::Monkey> monkey;
     const int status = lumivorne::RunProgram(argc, argv, [&](lumivorne::MainWindow& window) {
         monkey.emplace(window, seed);
         monkey->Start();
     });
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     // The window is gone by now; only what the monkey recorded is read.
     const std::string verdict = monkey->Verdict();
     std::printf("%ld events, %d games over, events nested %d deep at most, objects %lld at start, at most %lld\n",
@@ -407,3 +427,5 @@ int main(int argc, char** argv) {
     }
     return 0;
 }
+
+#include "monkey.moc"

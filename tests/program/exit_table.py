@@ -17,7 +17,8 @@ import time
 
 # The states with the main window taking input, where Exit can be reached from the menu.
 MENU_REACHABLE = ["idle", "playing", "paused", "clearing", "blocked_spawn", "game_over_dialog", "list_modeless"]
-MODAL = ["list_modal", "about", "how_to_play", "controls", "speed_editor"]
+MODAL = ["list_modal", "about", "how_to_play", "controls", "speed_editor",
+         "donation_box", "empty_name_box", "reset_box", "speed_value_box"]
 WAYS_EVERYWHERE = ["close", "SIGTERM", "SIGINT", "SIGTERM twice"]
 
 
