@@ -22,6 +22,7 @@
 #include "ui/notice_frame.h"
 #include "ui/picture_button.h"
 #include "ui/speed_levels_window.h"
+#include "ui/window_labels.h"
 
 namespace lumivorne {
 namespace {
@@ -49,12 +50,6 @@ protected:
 private:
     QPixmap picture_;
 };
-
-void SetTextColour(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
 
 QLabel* AddPicture(QWidget* parent, const char* name, const QPixmap& picture, QPoint at) {
     auto* label = new QLabel(parent);

@@ -10,30 +10,15 @@
 
 #include "highscores/highscores_window.h"
 #include "highscores/new_highscore_dialog.h"
-#include "support/recording_fakes.h"
-#include "support/scripted_host.h"
-#include "ui/main_window.h"
-#include "ui/ui_test_support.h"
+#include "ui/window_rig.h"
 
 namespace lumivorne {
 namespace {
 
-using testing::RecordingAudio;
-using testing::ScriptedHost;
 using testing::WhenModalOpens;
 
 // The real main window on the scripted host's virtual clock, with its keeper.
-struct KeeperRig {
-    KeeperRig() {
-        host.onIdle = [this] { window.close(); };
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-    ~KeeperRig() {
-        window.close();
-        testing::ForgetExitRequest();
-    }
-
+struct KeeperRig : testing::WindowRig {
     // The game that F2 starts now ends with this score: its first piece rests on a gem that leaves
     // no room for the next, about 1.6 virtual seconds later.
     void EndNextGameWith(std::int32_t score) {
@@ -46,7 +31,6 @@ struct KeeperRig {
             state.Score = score;
         });
     }
-    void PlayWithF2() { QTest::keyClick(&window, Qt::Key_F2); }
     void PlayGameEndingWith(std::int32_t score) {
         EndNextGameWith(score);
         PlayWithF2();
@@ -66,11 +50,6 @@ struct KeeperRig {
         for (auto* list : window.findChildren<HighscoresWindow*>()) visible += list->isVisible() ? 1 : 0;
         return visible;
     }
-
-    ScriptedHost host;
-    RecordingAudio audio;
-    RunTables tables;
-    MainWindow window{host, audio, tables};
 };
 
 TEST(WindowKeeper, TheEndOfAGameOpensItsWindowOnceWithoutModality) {
