@@ -1,11 +1,15 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <cstdio>
 #include <optional>
 
+#include "build_info.h"
 #include "core/run_tables.h"
 #include "host/display_guard.h"
 #include "host/qt_host.h"
+#include "sound/audio_folder.h"
 #include "sound/silent_audio.h"
 #include "ui/main_window.h"
 
@@ -16,13 +20,21 @@ int RunProgram(int argc, char** argv, const std::function<void(MainWindow&)>& af
     QApplication app(argc, argv);
     guard.reset();
     QApplication::setApplicationName(QStringLiteral("Lumivorne"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
+    QApplication::setApplicationVersion(QString::fromLatin1(build::kVersion));
 
     RunTables tables;
     QtHost host;
     SilentAudio audio;
     MainWindow window(host, audio, tables);
     window.show();
+    // LUMIVORNE_REPORT_STARTUP=1: one line once the window is up, so a test can see that an
+    // installed game starts and finds its audio.
+    if (qEnvironmentVariableIntValue("LUMIVORNE_REPORT_STARTUP") == 1) {
+        QTimer::singleShot(0, &window, [] {
+            std::printf("lumivorne: audio folder %s\n", qPrintable(FindAudioFolder(QCoreApplication::applicationDirPath())));
+            std::fflush(stdout);
+        });
+    }
     if (afterShow) afterShow(window);
     return QApplication::exec();
 }

@@ -128,6 +128,7 @@ public:
     long Count() const { return count_; }
     int GameOvers() const { return gameOvers_; }
     int Deepest() const { return deepest_; }
+    QString Seen() const { return QStringList(seen_.begin(), seen_.end()).join(QStringLiteral(", ")); }
     qsizetype MostObjects() const { return mostObjects_; }
     qsizetype BaselineObjects() const { return baselineObjects_; }
 
@@ -150,6 +151,7 @@ private:
         timer_.start(Pick(0, 9) == 0 ? Pick(0, 400) : Pick(0, 25));
         ++depth_;
         ++count_;
+        NoteOpenWindows();
         Act();
         if (!finishing_) Check();
         if (!finishing_ && (Done() || !failure_.empty())) Finish();
@@ -169,6 +171,16 @@ private:
         failure_ = what + " after event " + std::to_string(count_) + " (" + doing_ + "; game frames " +
                    std::to_string(window_.CurrentGame().GameFrameDepth()) + ", modal windows " + std::to_string(ModalDepth()) +
                    (modal != nullptr ? ", innermost " + modal->objectName().toStdString() : std::string()) + ")";
+    }
+
+    // For the summary: which windows the run had open.
+    void NoteOpenWindows() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible()) continue;
+            seen_.insert(qobject_cast<QMessageBox*>(top) != nullptr ? QStringLiteral("message box")
+                         : qobject_cast<QMenu*>(top) != nullptr       ? QStringLiteral("menu")
+                                                                      : top->objectName());
+        }
     }
 
     void Check() {
@@ -392,6 +404,7 @@ private:
     qsizetype baselineTopLevels_ = 0;
     qsizetype mostObjects_ = 0;
     std::string failure_;
+    std::set<QString> seen_;
     // The last thing the monkey did, for the report of a failure.
     std::string doing_;
 };
@@ -421,6 +434,7 @@ int main(int argc, char** argv) {
     std::printf("%ld events, %d games over, events nested %d deep at most, objects %lld at start, at most %lld\n",
                 monkey->Count(), monkey->GameOvers(), monkey->Deepest(), static_cast<long long>(monkey->BaselineObjects()),
                 static_cast<long long>(monkey->MostObjects()));
+    std::printf("windows seen: %s\n", qPrintable(monkey->Seen()));
     if (status != 0 || !verdict.empty()) {
         std::printf("FAILED with seed %u: %s (exit status %d)\n", seed, verdict.c_str(), status);
         return 1;
