@@ -195,7 +195,7 @@ private:
         }
         if (QApplication::activeModalWidget() != nullptr) return Fail("a window uses Qt's application modality");
         QWidget* modal = ModalWindow();
-        int enabled = 0;
+        int qtModal = 0;
         int open = 0;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!top->isVisible()) continue;
@@ -206,9 +206,10 @@ private:
             if (modal != nullptr && top != modal && top->isEnabled() && qobject_cast<QMenu*>(top) == nullptr) {
                 return Fail(top->objectName().toStdString() + " takes input while a modal window is open");
             }
-            if (top->windowModality() != Qt::NonModal) ++enabled;
+            if (top->windowModality() != Qt::NonModal) ++qtModal;
         }
-        if (enabled > 0) return Fail("a window uses Qt's modality");
+        // Qt's modality would leave the main window's close box dead.
+        if (qtModal > 0) return Fail("a window uses Qt's modality");
         const qsizetype objects = ObjectCount();
         deepest_ = std::max(deepest_, depth_);
         if (game.State().GameOver != False && !sawGameOver_) ++gameOvers_;
@@ -434,7 +435,7 @@ int main(int argc, char** argv) {
     std::printf("%ld events, %d games over, events nested %d deep at most, objects %lld at start, at most %lld\n",
                 monkey->Count(), monkey->GameOvers(), monkey->Deepest(), static_cast<long long>(monkey->BaselineObjects()),
                 static_cast<long long>(monkey->MostObjects()));
-    std::printf("windows seen: %s\n", qPrintable(monkey->Seen()));
+    std::printf("windows seen: %s; donation page asked for %d times\n", qPrintable(monkey->Seen()), browser.opened);
     if (status != 0 || !verdict.empty()) {
         std::printf("FAILED with seed %u: %s (exit status %d)\n", seed, verdict.c_str(), status);
         return 1;
