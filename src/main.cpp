@@ -1,10 +1,12 @@
 #include <QApplication>
+#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 
 #include "core/run_tables.h"
 #include "host/qt_host.h"
-#include "sound/silent_audio.h"
+#include "sound/audio_folder.h"
+#include "sound/sdl_game_audio.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -33,7 +35,7 @@ int main(int argc, char** argv) {
 
     lumivorne::RunTables tables;
     lumivorne::QtHost host;
-    lumivorne::SilentAudio audio;
+    lumivorne::SdlGameAudio audio(QFile::encodeName(lumivorne::FindAudioFolder(QCoreApplication::applicationDirPath())).toStdString());
     lumivorne::MainWindow window(host, audio, tables);
     window.show();
     return QApplication::exec();
