@@ -15,7 +15,11 @@ void FillMusic(void* music, Uint8* stream, int bytes) { static_cast<SdlMusic*>(m
 }  // namespace
 
 SdlOutput::SdlOutput(SdlMusic::Poster postToGuiThread, Settings settings)
-    : settings_(std::move(settings)), music_(std::move(postToGuiThread)), opener_([this] { Open(); }) {}
+    : settings_(std::move(settings)), music_(std::move(postToGuiThread)), opener_([this] {
+          Open();
+          // SDL frees what it keeps per thread only for threads of its own.
+          SDL_TLSCleanup();
+      }) {}
 
 SdlOutput::~SdlOutput() {
     WaitUntilOpen();
@@ -28,6 +32,7 @@ SdlOutput::~SdlOutput() {
         if (chunk != nullptr) Mix_FreeChunk(chunk);
     }
     if (sdlStarted_) SDL_Quit();
+    SDL_TLSCleanup();
 }
 
 void SdlOutput::Open() {

@@ -65,7 +65,8 @@ std::string OurLines(const std::string& errors) {
     return ours;
 }
 
-// Renders into a file through SDL's disk driver, many times faster than real time.
+// Renders into a file through SDL's disk driver, in real time, so that a test thread held up
+// for a moment still finds what it looks for.
 class SdlOutputTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -75,7 +76,6 @@ protected:
         output_ = folder_ + "/output.raw";
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
-        setenv("SDL_DISKAUDIODELAY", "2", 1);
     }
     void TearDown() override { fs::remove_all(folder_); }
 

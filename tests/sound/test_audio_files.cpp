@@ -66,7 +66,7 @@ void WriteTune(const std::string& path, int milliseconds) {
 void WriteAudioFolder(const std::string& folder, int tuneMilliseconds) {
     std::filesystem::create_directories(folder + "/sounds");
     std::filesystem::create_directories(folder + "/music");
-    for (const char* name : {"m_click.wav", "m_combo.wav", "m_gameover.wav"}) WriteTone(folder + "/sounds/" + name, 200);
+    for (const char* name : {"m_click.wav", "m_combo.wav", "m_gameover.wav"}) WriteTone(folder + "/sounds/" + name, 1000);
     for (int track = 0; track <= 3; ++track) WriteTune(folder + "/music/track0" + std::to_string(track) + ".mid", tuneMilliseconds);
 }
 
