@@ -32,7 +32,6 @@ SdlOutput::~SdlOutput() {
         if (chunk != nullptr) Mix_FreeChunk(chunk);
     }
     if (sdlStarted_) SDL_Quit();
-    SDL_TLSCleanup();
 }
 
 void SdlOutput::Open() {
@@ -41,6 +40,7 @@ void SdlOutput::Open() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "Lumivorne: no sound (%s), playing silent\n", SDL_GetError());
+        SDL_Quit();
         return;
     }
     sdlStarted_ = true;

@@ -164,7 +164,7 @@ TEST_F(SdlOutputTest, OnlyATrackPlayedToItsEndMovesThePlaylistOn) {
 }
 
 TEST_F(SdlOutputTest, MissingAndBrokenFilesLeaveTheGameSilentWithOneLineEach) {
-    // No sounds, an unreadable SoundFont for one output and a corrupt title track for another.
+    // No sounds, no game tracks, and a corrupt title track.
     fs::create_directories(folder_ + "/audio/music");
     {
         std::ofstream corrupt(folder_ + "/audio/music/track00.mid", std::ios::binary);
@@ -174,26 +174,34 @@ TEST_F(SdlOutputTest, MissingAndBrokenFilesLeaveTheGameSilentWithOneLineEach) {
     {
         SdlOutput output(calls_.Poster(), {});
         GameSound sound(output, output.Music(), folder_ + "/audio");
-        ASSERT_TRUE(output.WaitUntilOpen());
+        EXPECT_TRUE(output.WaitUntilOpen());
         sound.PlayEffect(Effect::Click);
         sound.PlayEffect(Effect::Click);
         // At most FluidSynth's dither while it tries the corrupt track.
         EXPECT_LE(PeakOfNext(kBytesPerSecond), 1);
     }
-    {
-        SdlOutput::Settings noSoundFont;
-        noSoundFont.soundFonts = {folder_ + "/missing.sf2"};
-        SdlOutput output(calls_.Poster(), noSoundFont);
-        GameSound sound(output, output.Music(), folder_ + "/audio");
-        ASSERT_TRUE(output.WaitUntilOpen());
-        EXPECT_EQ(PeakOfNext(kBytesPerSecond / 2), 0);
-    }
     const std::string errors = OurLines(::testing::internal::GetCapturedStderr());
     EXPECT_EQ(calls_.Size(), 0u) << "a broken track never ends";
-    // Once for each output: track01 to track03 missing. The first: m_click.wav missing (played
-    // twice, told once) and the corrupt track00. The second: the SoundFont.
-    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 9) << errors;
+    // track01 to track03 missing, m_click.wav missing (played twice, told once), track00 corrupt.
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 5) << errors;
     EXPECT_NE(errors.find("track00.mid cannot be played"), std::string::npos) << errors;
+}
+
+TEST_F(SdlOutputTest, WithoutASoundFontEffectsStillPlay) {
+    testing::WriteAudioFolder(folder_ + "/audio", 20000);
+    SdlOutput::Settings noSoundFont;
+    noSoundFont.soundFonts = {folder_ + "/missing.sf2"};
+    ::testing::internal::CaptureStderr();
+    {
+        SdlOutput output(calls_.Poster(), noSoundFont);
+        GameSound sound(output, output.Music(), folder_ + "/audio");
+        EXPECT_TRUE(output.WaitUntilOpen());
+        EXPECT_EQ(PeakOfNext(kBytesPerSecond / 2), 0) << "no music";
+        sound.PlayEffect(Effect::GameOver);
+        EXPECT_GT(PeakOfNext(kBytesPerSecond / 10), kAudible) << "the effect";
+    }
+    const std::string errors = OurLines(::testing::internal::GetCapturedStderr());
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     EXPECT_NE(errors.find("missing.sf2"), std::string::npos) << errors;
 }
 
