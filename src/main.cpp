@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QTimer>
+#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -9,7 +10,7 @@
 #include "host/display_guard.h"
 #include "host/qt_host.h"
 #include "sound/audio_folder.h"
-#include "sound/silent_audio.h"
+#include "sound/sdl_game_audio.h"
 #include "ui/main_window.h"
 
 int main(int argc, char** argv) {
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
 
     lumivorne::RunTables tables;
     lumivorne::QtHost host;
-    lumivorne::SilentAudio audio;
+    lumivorne::SdlGameAudio audio(QFile::encodeName(lumivorne::FindAudioFolder(QCoreApplication::applicationDirPath())).toStdString());
     lumivorne::MainWindow window(host, audio, tables);
     window.show();
     // LUMIVORNE_REPORT_STARTUP=1: one line once the window is up, so a test can see that an
