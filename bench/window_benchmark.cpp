@@ -1,15 +1,21 @@
 // Plays real games in the real main window and prints what they cost: processor time while a
 // game waits, how late its steps come, how fast a key shows on the field, how long the window
-// takes to appear and how much memory the program holds. Run by hand, for about a minute:
+// takes to appear and how much memory the program holds, all with the music and effects playing
+// (the build's audio folder, on the default sound device; SDL_AUDIODRIVER=dummy stands in for
+// one where there is none), and how soon an effect reaches the output. Run by hand, for about a minute:
 //   cmake --build build-bench --target window_benchmark
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/window_benchmark     (or DISPLAY=:77 under Xvfb)
 // It exits with 0 when the bar is met, 2 when it is not.
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +29,8 @@
 #include "host/qt_host.h"
 #include "measuring_host.h"
 #include "process_figures.h"
-#include "sound/silent_audio.h"
+#include "sound/audio_folder.h"
+#include "sound/sdl_game_audio.h"
 #include "ui/buffered_surface.h"
 #include "ui/main_window.h"
 
@@ -41,6 +48,11 @@ constexpr int kKeyCount = 200;
 constexpr int kKeyTimeoutMs = 250;
 constexpr double kCpuBarPercent = 2.0;
 constexpr double kLatenessBarMs = 4.0;
+constexpr double kSoundCpuGoalPercent = 0.7;
+constexpr double kMemoryGoalMiB = 60;
+constexpr double kStartUpGoalMs = 250;
+constexpr double kEffectGoalMs = 50;
+constexpr int kEffectCount = 20;
 
 double MsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -198,6 +210,43 @@ KeyFigures TimeKeys(Rig& rig) {
     return figures;
 }
 
+// The moment the mixer first mixes the effect channel after PlayEffect, from its audio thread.
+struct EffectWatch {
+    std::atomic<bool> armed{false};
+    std::atomic<std::int64_t> mixedAtNs{0};
+};
+
+void NoteMix(void* watch, Uint8*, int) {
+    auto& w = *static_cast<EffectWatch*>(watch);
+    if (w.armed.load() && Mix_Playing(0) != 0) {
+        w.mixedAtNs.store(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count());
+        w.armed.store(false);
+    }
+}
+
+// From PlayEffect until the buffer holding the effect's start has been mixed, plus that buffer's
+// own length: the device plays it after the one it is playing. Music goes on meanwhile.
+std::vector<double> TimeEffects(GameAudio& audio, double bufferMs) {
+    EffectWatch watch;
+    Mix_SetPostMix(NoteMix, &watch);
+    std::vector<double> latencyMs;
+    for (int i = 0; i < kEffectCount; ++i) {
+        watch.mixedAtNs.store(0);
+        watch.armed.store(true);
+        const auto sentAt = Clock::now();
+        audio.PlayEffect(Effect::Click);
+        QEventLoop loop;
+        QTimer::singleShot(300, &loop, &QEventLoop::quit);
+        loop.exec();
+        const std::int64_t mixedAt = watch.mixedAtNs.load();
+        if (mixedAt == 0) continue;
+        const Clock::time_point mixed{std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(mixedAt))};
+        latencyMs.push_back(MsBetween(sentAt, mixed) + bufferMs);
+    }
+    Mix_SetPostMix(nullptr, nullptr);
+    return latencyMs;
+}
+
 struct Row {
     std::string figure;
     std::string value;
@@ -247,7 +296,10 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     RunTables tables;
     QtHost qtHost;
     MeasuringHost host(qtHost);
-    SilentAudio audio;
+    // The build's audio folder: the program lies one folder deeper than the game's.
+    SdlOutput::Settings sound;
+    SdlGameAudio audio(QFile::encodeName(FindAudioFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))).toStdString(),
+                       sound);
     MainWindow window(host, audio, tables);
     auto* field = window.findChild<BufferedSurface*>(QStringLiteral("picGrid"));
     auto* newGame = window.findChild<QAction*>(QStringLiteral("mnuNewGame"));
@@ -268,14 +320,20 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     }
     if (!firstPaint) Fail("the field was never painted");
 
+    if (!audio.Output().WaitUntilOpen()) Fail("no sound device: try SDL_AUDIODRIVER=dummy");
+    const auto startUpDone = Clock::now();
     Rig rig{window, host, *newGame, *field};
     const TimedGame level0 = PlayTimedGame(rig, 0, kLevel0WarmUpMs, kLevel0MeasureMs);
     const TimedGame level18 = PlayTimedGame(rig, 18, kLevel18WarmUpMs, kLevel18MeasureMs);
     const KeyFigures keys = TimeKeys(rig);
+    const std::vector<double> effects = TimeEffects(audio, 1000.0 * sound.bufferFrames / sound.sampleRate);
     const Memory memory = ReadMemory();
 
     std::vector<Row> rows;
-    rows.push_back({"start-up, main() to first painted field", Format("%.1f ms", MsBetween(programStart, *firstPaint)), ""});
+    const double startUpMs = MsBetween(programStart, *firstPaint);
+    rows.push_back({"start-up, main() to first painted field", Format("%.1f ms", startUpMs), ""});
+    rows.push_back({"start-up, main() to sound device and synthesizer ready", Format("%.1f ms", MsBetween(programStart, startUpDone)),
+                    "off the GUI thread"});
     AddCpuRows(rows, "level-0 game", level0);
     AddSpreadRows(rows, "step lateness, level 0", level0.latenessMs, std::to_string(level0.latenessMs.size()) + " waits");
     AddCpuRows(rows, "level-18 game", level18);
@@ -287,11 +345,15 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     rows.push_back({"step lateness, both games, p99", Format("%.3f ms", allP99), std::to_string(allWaits.size()) + " waits"});
     AddSpreadRows(rows, "key to redrawn field", keys.latencyMs,
                   std::to_string(keys.latencyMs.size()) + " keys, " + std::to_string(keys.withoutRedraw) + " drew nothing");
+    AddSpreadRows(rows, "PlayEffect to output", effects, std::to_string(effects.size()) + " of " + std::to_string(kEffectCount) +
+                                                          " effects mixed, music on");
     rows.push_back({"resident memory at end (VmRSS)", Format("%.1f MiB", static_cast<double>(memory.residentKb) / 1024), ""});
     rows.push_back({"peak resident memory (VmHWM)", Format("%.1f MiB", static_cast<double>(memory.peakResidentKb) / 1024), ""});
 
-    std::printf("Lumivorne window benchmark: Qt %s, platform %s, pixel ratio %.2f, run %.1f s\n\n", qVersion(),
-                qPrintable(QGuiApplication::platformName()), qApp->devicePixelRatio(),
+    std::printf("Lumivorne window benchmark: Qt %s, platform %s, pixel ratio %.2f, sound driver %s (%d Hz, %d-frame buffers), "
+                "run %.1f s\n\n",
+                qVersion(), qPrintable(QGuiApplication::platformName()), qApp->devicePixelRatio(), SDL_GetCurrentAudioDriver(),
+                sound.sampleRate, sound.bufferFrames,
                 std::chrono::duration<double>(Clock::now() - programStart).count());
     PrintTable(rows);
 
@@ -300,7 +362,15 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     std::printf("\nbar %s: level-0 CPU %.3f %% of a core (must be under %.0f %%), step lateness p99 %.3f ms over both games "
                 "(must be at most %.0f ms)\n",
                 met ? "MET" : "NOT MET", cpu, kCpuBarPercent, allP99, kLatenessBarMs);
-    return met ? 0 : 2;
+    const double memoryMiB = static_cast<double>(memory.peakResidentKb) / 1024;
+    const double effectMs = Percentile(effects, 100);
+    const bool soundMet = cpu <= kSoundCpuGoalPercent && memoryMiB <= kMemoryGoalMiB && startUpMs <= kStartUpGoalMs &&
+                          effects.size() == kEffectCount && effectMs <= kEffectGoalMs;
+    std::printf("sound goals %s: level-0 CPU %.3f %% (at most %.1f %%), peak memory %.1f MiB (at most %.0f MiB), start-up %.1f ms "
+                "(at most %.0f ms), slowest effect %.1f ms (at most %.0f ms)\n",
+                soundMet ? "MET" : "NOT MET", cpu, kSoundCpuGoalPercent, memoryMiB, kMemoryGoalMiB, startUpMs, kStartUpGoalMs, effectMs,
+                kEffectGoalMs);
+    return met && soundMet ? 0 : 2;
 }
 
 }  // namespace

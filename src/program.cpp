@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 #include <cstdio>
 #include <optional>
@@ -10,7 +11,7 @@
 #include "host/display_guard.h"
 #include "host/qt_host.h"
 #include "sound/audio_folder.h"
-#include "sound/silent_audio.h"
+#include "sound/sdl_game_audio.h"
 #include "ui/main_window.h"
 
 namespace lumivorne {
@@ -24,7 +25,7 @@ int RunProgram(int argc, char** argv, const std::function<void(MainWindow&)>& af
 
     RunTables tables;
     QtHost host;
-    SilentAudio audio;
+    SdlGameAudio audio(QFile::encodeName(FindAudioFolder(QCoreApplication::applicationDirPath())).toStdString());
     MainWindow window(host, audio, tables);
     window.show();
     // LUMIVORNE_REPORT_STARTUP=1: one line once the window is up, so a test can see that an

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "sound/effect_player.h"
+#include "sound/game_audio.h"
+#include "sound/playlist.h"
+
+namespace lumivorne {
+
+// The game's sound on any pair of players: effects by the Sound On switch, music by the playlist.
+class GameSound : public GameAudio {
+public:
+    // audioFolder holds "sounds/" and "music/". The title track starts here.
+    GameSound(EffectPlayer& effects, MusicPlayer& music, std::string audioFolder);
+
+    void PlayEffect(Effect effect) override;
+    void StartGameMusic() override { playlist_.StartGameMusic(); }
+    void ToggleMusic() override { playlist_.ToggleMusic(); }
+    void ToggleSound() override { soundOn_ = !soundOn_; }
+    bool MusicOn() const override { return playlist_.MusicOn(); }
+    bool SoundOn() const override { return soundOn_; }
+
+private:
+    EffectPlayer& effects_;
+    std::string audioFolder_;
+    Playlist playlist_;
+    bool soundOn_ = true;
+};
+
+}  // namespace lumivorne

@@ -1,0 +1,80 @@
+#include "sound/sdl_output.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <utility>
+
+namespace lumivorne {
+namespace {
+
+constexpr int kEffectChannel = 0;
+
+void FillMusic(void* music, Uint8* stream, int bytes) { static_cast<SdlMusic*>(music)->Fill(stream, bytes); }
+
+}  // namespace
+
+SdlOutput::SdlOutput(SdlMusic::Poster postToGuiThread, Settings settings)
+    : settings_(std::move(settings)), music_(std::move(postToGuiThread)), opener_([this] {
+          Open();
+          // SDL frees what it keeps per thread only for threads of its own.
+          SDL_TLSCleanup();
+      }) {}
+
+SdlOutput::~SdlOutput() {
+    WaitUntilOpen();
+    if (musicHooked_) Mix_HookMusic(nullptr, nullptr);
+    if (deviceOpen_) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+    }
+    for (auto& [path, chunk] : chunks_) {
+        if (chunk != nullptr) Mix_FreeChunk(chunk);
+    }
+    if (sdlStarted_) SDL_Quit();
+}
+
+void SdlOutput::Open() {
+    // SDL would turn SIGINT and SIGTERM into quit events that nobody reads here: Ctrl+C and kill
+    // must go on ending the game.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "Lumivorne: no sound (%s), playing silent\n", SDL_GetError());
+        SDL_Quit();
+        return;
+    }
+    sdlStarted_ = true;
+    // No format changes allowed: SDL converts, and the synthesizer can rely on 16-bit stereo.
+    if (Mix_OpenAudioDevice(settings_.sampleRate, AUDIO_S16SYS, 2, settings_.bufferFrames, nullptr, 0) != 0) {
+        std::fprintf(stderr, "Lumivorne: no sound device (%s), playing silent\n", Mix_GetError());
+        return;
+    }
+    deviceOpen_ = true;
+    Mix_AllocateChannels(1);
+    if (music_.LoadSynthesizer(settings_.soundFonts, settings_.sampleRate)) {
+        Mix_HookMusic(FillMusic, &music_);
+        musicHooked_ = true;
+    }
+    open_.store(true, std::memory_order_release);
+}
+
+bool SdlOutput::WaitUntilOpen() {
+    if (opener_.joinable()) opener_.join();
+    return open_.load(std::memory_order_acquire);
+}
+
+Mix_Chunk* SdlOutput::Chunk(const std::string& path) {
+    const auto known = chunks_.find(path);
+    if (known != chunks_.end()) return known->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (chunk == nullptr) std::fprintf(stderr, "Lumivorne: the sound %s cannot be played (%s)\n", path.c_str(), Mix_GetError());
+    chunks_.emplace(path, chunk);
+    return chunk;
+}
+
+void SdlOutput::PlayFile(const std::string& path) {
+    if (!open_.load(std::memory_order_acquire)) return;
+    if (Mix_Chunk* chunk = Chunk(path)) Mix_PlayChannel(kEffectChannel, chunk, 0);
+}
+
+}  // namespace lumivorne

@@ -1,0 +1,72 @@
+#include "sound/game_sound.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace lumivorne {
+namespace {
+
+class FakeEffects : public EffectPlayer {
+public:
+    void PlayFile(const std::string& path) override { played.push_back(path); }
+    std::vector<std::string> played;
+};
+
+class FakeMusic : public MusicPlayer {
+public:
+    void SetFileName(const std::string& fileName) override {
+        fileName_ = fileName;
+        playing = true;
+    }
+    std::string FileName() const override { return fileName_; }
+    void Play() override { playing = true; }
+    void Stop() override { playing = false; }
+    void OnTrackEnd(std::function<void()>) override {}
+    bool playing = false;
+
+private:
+    std::string fileName_;
+};
+
+struct Rig {
+    FakeEffects effects;
+    FakeMusic music;
+    GameSound sound{effects, music, "/opt/lumivorne/audio"};
+};
+
+void PlayAll(GameSound& sound) {
+    for (Effect effect : {Effect::Click, Effect::Combo, Effect::GameOver}) sound.PlayEffect(effect);
+}
+
+TEST(GameSound, PlaysEachEffectFromTheSoundsFolder) {
+    Rig rig;
+    PlayAll(rig.sound);
+    EXPECT_EQ(rig.effects.played, (std::vector<std::string>{"/opt/lumivorne/audio/sounds/m_click.wav",
+                                                             "/opt/lumivorne/audio/sounds/m_combo.wav",
+                                                             "/opt/lumivorne/audio/sounds/m_gameover.wav"}));
+}
+
+TEST(GameSound, SoundOffSilencesEveryEffectAndLeavesTheMusicAlone) {
+    Rig rig;
+    rig.sound.ToggleSound();
+    PlayAll(rig.sound);
+    EXPECT_FALSE(rig.sound.SoundOn());
+    EXPECT_TRUE(rig.effects.played.empty());
+    EXPECT_TRUE(rig.music.playing);
+    rig.sound.ToggleSound();
+    rig.sound.PlayEffect(Effect::Combo);
+    EXPECT_EQ(rig.effects.played.size(), 1u);
+}
+
+TEST(GameSound, StartsWithBothSwitchesOnAndTheTitleTrackPlaying) {
+    Rig rig;
+    EXPECT_TRUE(rig.sound.SoundOn());
+    EXPECT_TRUE(rig.sound.MusicOn());
+    EXPECT_EQ(rig.music.FileName(), "/opt/lumivorne/audio/music/track00.mid");
+    EXPECT_TRUE(rig.music.playing);
+}
+
+}  // namespace
+}  // namespace lumivorne

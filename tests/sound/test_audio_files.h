@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace lumivorne::testing {
+
+// A 16-bit mono sine tone, loud enough to find in the output.
+void WriteTone(const std::string& path, int milliseconds);
+// A standard MIDI file: a piano playing one note after another for about the given time.
+void WriteTune(const std::string& path, int milliseconds);
+// An audio folder with those in place of the game's effects and tracks.
+void WriteAudioFolder(const std::string& folder, int tuneMilliseconds);
+
+}  // namespace lumivorne::testing
