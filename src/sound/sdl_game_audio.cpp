@@ -1,8 +1,23 @@
 #include "sound/sdl_game_audio.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <utility>
 
 namespace lumivorne {
+namespace {
+
+// A missing audio folder is one fault, said in one line, not once for each of its files.
+SdlOutput::Settings CheckFolder(const std::string& audioFolder, SdlOutput::Settings settings) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(audioFolder, error)) {
+        std::fprintf(stderr, "Lumivorne: no audio folder at %s, playing silent\n", audioFolder.c_str());
+        settings.reportFiles = false;
+    }
+    return settings;
+}
+
+}  // namespace
 
 SdlGameAudio::SdlGameAudio(const std::string& audioFolder, SdlOutput::Settings settings)
     : output_(
@@ -10,7 +25,7 @@ SdlGameAudio::SdlGameAudio(const std::string& audioFolder, SdlOutput::Settings s
               // Called on the audio thread: the playlist and the game belong to the GUI thread.
               QMetaObject::invokeMethod(&guiThread_, std::move(call), Qt::QueuedConnection);
           },
-          std::move(settings)),
+          CheckFolder(audioFolder, std::move(settings))),
       sound_(output_, output_.Music(), audioFolder) {}
 
 }  // namespace lumivorne

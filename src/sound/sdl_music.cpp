@@ -66,7 +66,7 @@ bool SdlMusic::LoadSynthesizer(const std::vector<std::string>& soundFonts, int s
 }
 
 void SdlMusic::ReportOnce(const std::string& fileName, const char* why) {
-    if (!reported_.insert(fileName).second) return;
+    if (quiet_ || !reported_.insert(fileName).second) return;
     std::fprintf(stderr, "Lumivorne: the music file %s %s, playing without it\n", fileName.c_str(), why);
 }
 

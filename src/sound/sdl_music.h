@@ -38,6 +38,11 @@ public:
     void Play() override;
     void Stop() override;
     void OnTrackEnd(std::function<void()> handler) override { onTrackEnd_ = std::move(handler); }
+    // Before the first file name: files that cannot be played go unmentioned.
+    void QuietAboutFiles() {
+        std::lock_guard lock(mutex_);
+        quiet_ = true;
+    }
 
 private:
     void StartLoadedFile(const std::vector<char>& midi);
@@ -55,6 +60,7 @@ private:
     bool playing_ = false;
     bool ended_ = false;
     std::set<std::string> reported_;
+    bool quiet_ = false;
 
     // The audio thread's own.
     fluid_settings_t* settings_ = nullptr;

@@ -19,19 +19,21 @@ SdlOutput::SdlOutput(SdlMusic::Poster postToGuiThread, Settings settings)
           Open();
           // SDL frees what it keeps per thread only for threads of its own.
           SDL_TLSCleanup();
-      }) {}
+      }) {
+    if (!settings_.reportFiles) music_.QuietAboutFiles();
+}
 
 SdlOutput::~SdlOutput() {
     WaitUntilOpen();
+    // Silenced under the device's lock: from here on the audio thread touches nothing of ours.
     if (musicHooked_) Mix_HookMusic(nullptr, nullptr);
-    if (deviceOpen_) {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
-    }
+    if (deviceOpen_) Mix_HaltChannel(-1);
     for (auto& [path, chunk] : chunks_) {
         if (chunk != nullptr) Mix_FreeChunk(chunk);
     }
-    if (sdlStarted_) SDL_Quit();
+    // The device itself closes with the process. Closing it here waits for the audio thread and,
+    // with some sound servers, for the buffered sound to drain: up to a tenth of a second that
+    // Exit must not wait. The game opens one output for its whole run.
 }
 
 void SdlOutput::Open() {
@@ -43,7 +45,6 @@ void SdlOutput::Open() {
         SDL_Quit();
         return;
     }
-    sdlStarted_ = true;
     // No format changes allowed: SDL converts, and the synthesizer can rely on 16-bit stereo.
     if (Mix_OpenAudioDevice(settings_.sampleRate, AUDIO_S16SYS, 2, settings_.bufferFrames, nullptr, 0) != 0) {
         std::fprintf(stderr, "Lumivorne: no sound device (%s), playing silent\n", Mix_GetError());
@@ -67,7 +68,7 @@ Mix_Chunk* SdlOutput::Chunk(const std::string& path) {
     const auto known = chunks_.find(path);
     if (known != chunks_.end()) return known->second;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (chunk == nullptr) std::fprintf(stderr, "Lumivorne: the sound %s cannot be played (%s)\n", path.c_str(), Mix_GetError());
+    if (chunk == nullptr && settings_.reportFiles) std::fprintf(stderr, "Lumivorne: the sound %s cannot be played (%s)\n", path.c_str(), Mix_GetError());
     chunks_.emplace(path, chunk);
     return chunk;
 }

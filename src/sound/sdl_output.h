@@ -23,6 +23,9 @@ public:
         int sampleRate = 22050;
         // 23 ms a buffer at 22.05 kHz: an effect is heard within about two of them.
         int bufferFrames = 512;
+        // False when the whole audio folder is missing: that was said once already, and each of
+        // its files need not say it again.
+        bool reportFiles = true;
         std::vector<std::string> soundFonts{"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2"};
     };
 
@@ -45,7 +48,6 @@ private:
     SdlMusic music_;
     std::thread opener_;
     std::atomic<bool> open_{false};
-    bool sdlStarted_ = false;
     bool deviceOpen_ = false;
     bool musicHooked_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;

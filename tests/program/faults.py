@@ -27,8 +27,7 @@ def cases(audio):
     """(name, how to break the room, lines allowed on standard error)."""
     yield "nothing broken", lambda room, env: None, 0
     yield "no sound device", lambda room, env: env.update(SDL_AUDIODRIVER="no-such-device"), 1
-    # Said today once for each file the game looks for: one line would do.
-    yield "audio folder missing", lambda room, env: shutil.rmtree(os.path.join(room, "audio")), len(list(audio_files(audio)))
+    yield "audio folder missing", lambda room, env: shutil.rmtree(os.path.join(room, "audio")), 1
     for name in audio_files(audio):
         yield f"{name} garbage", lambda room, env, n=name: write(os.path.join(room, "audio", n), os.urandom(3000)), 1
         yield f"{name} empty", lambda room, env, n=name: write(os.path.join(room, "audio", n), b""), 1
