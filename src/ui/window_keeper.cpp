@@ -38,18 +38,22 @@ void WindowKeeper::ShowModal(QWidget* window) {
     });
 }
 
+void WindowKeeper::ShowModeless(QWidget* window) {
+    Prepare(window);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void WindowKeeper::ShowHighscores(bool modal) {
     if (list_) list_->close();
     auto* list = new HighscoresWindow(table_, audio_, &owner_);
     list_ = list;
     if (modal) {
         ShowModal(list);
-        return;
+    } else {
+        ShowModeless(list);
     }
-    Prepare(list);
-    list->show();
-    list->raise();
-    list->activateWindow();
 }
 
 void WindowKeeper::ShowNewHighscoreDialog(const HighscoreClaim& claim) {
@@ -57,10 +61,7 @@ void WindowKeeper::ShowNewHighscoreDialog(const HighscoreClaim& claim) {
     QObject::connect(dialog, &NewHighscoreDialog::highscoresWanted, dialog, [this] { ShowHighscores(false); });
     std::erase_if(dialogs_, [](const QPointer<NewHighscoreDialog>& d) { return d.isNull(); });
     dialogs_.emplace_back(dialog);
-    Prepare(dialog);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    ShowModeless(dialog);
 }
 
 HighscoresWindow* WindowKeeper::OpenHighscores() const { return list_ && list_->isVisible() ? list_.data() : nullptr; }

@@ -34,6 +34,7 @@ public:
 
 private:
     void Prepare(QWidget* window);
+    void ShowModeless(QWidget* window);
 
     QWidget& owner_;
     HighscoreTable& table_;
