@@ -25,14 +25,15 @@ int RunProgram(int argc, char** argv, const std::function<void(MainWindow&)>& af
 
     RunTables tables;
     QtHost host;
-    SdlGameAudio audio(QFile::encodeName(FindAudioFolder(QCoreApplication::applicationDirPath())).toStdString());
+    const QString audioFolder = FindAudioFolder(QCoreApplication::applicationDirPath());
+    SdlGameAudio audio(QFile::encodeName(audioFolder).toStdString());
     MainWindow window(host, audio, tables);
     window.show();
     // LUMIVORNE_REPORT_STARTUP=1: one line once the window is up, so a test can see that an
     // installed game starts and finds its audio.
     if (qEnvironmentVariableIntValue("LUMIVORNE_REPORT_STARTUP") == 1) {
-        QTimer::singleShot(0, &window, [] {
-            std::printf("lumivorne: audio folder %s\n", qPrintable(FindAudioFolder(QCoreApplication::applicationDirPath())));
+        QTimer::singleShot(0, &window, [audioFolder] {
+            std::printf("lumivorne: audio folder %s\n", qPrintable(audioFolder));
             std::fflush(stdout);
         });
     }
