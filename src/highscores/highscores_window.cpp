@@ -7,6 +7,7 @@
 #include "host/message_box.h"
 #include "ui/counter_text.h"
 #include "ui/fonts.h"
+#include "ui/window_labels.h"
 
 namespace lumivorne {
 namespace {
@@ -19,20 +20,6 @@ constexpr int kNameGap = 6;
 const QColor kBestRowGreen(0, 128, 0);
 
 int RowY(int index) { return 40 + 16 * index; }
-
-QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, QRect place) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    if (place.isEmpty()) {
-        label->move(place.topLeft());
-        label->adjustSize();
-    } else {
-        label->setGeometry(place);
-    }
-    return label;
-}
 
 QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, QRect place) {
     auto* button = new QPushButton(text, parent);
@@ -56,31 +43,26 @@ HighscoresWindow::HighscoresWindow(HighscoreTable& table, Audio& audio, QWidget*
     setFont(WindowFont());
     setFixedSize(357, 252);
 
-    QFont headerFont = font();
-    headerFont.setUnderline(true);
+    const QFont headerFont = UnderlinedFont(this);
     const struct {
         int index;
         const char* text;
         int x;
     } headers[] = {{2, "Pos.", 16}, {1, "Name:", kNameX}, {0, "Score:", kScoreX}};
     for (const auto& header : headers) {
-        QLabel* label = AddLabel(this, QStringLiteral("lblHighscores(%1)").arg(header.index),
+        QLabel* label = PlaceLabel(this, QStringLiteral("lblHighscores(%1)").arg(header.index),
                                  QString::fromLatin1(header.text), QRect(header.x, 16, 0, 0));
         label->setFont(headerFont);
         label->adjustSize();
     }
 
     for (int i = 0; i < HighscoreTable::kRanks; ++i) {
-        QLabel* position = AddLabel(this, QStringLiteral("lblPosition(%1)").arg(i),
+        QLabel* position = PlaceLabel(this, QStringLiteral("lblPosition(%1)").arg(i),
                                     QStringLiteral("%1.").arg(i + 1, 2, 10, QLatin1Char('0')), QRect(16, RowY(i), 15, 14));
-        lblNames_[i] = AddLabel(this, QStringLiteral("lblNames(%1)").arg(i), QString(), QRect(kNameX, RowY(i), kNameWidth, 17));
-        lblScore_[i] = AddLabel(this, QStringLiteral("lblScore(%1)").arg(i), QString(), QRect(kScoreX, RowY(i), 89, 17));
+        lblNames_[i] = PlaceLabel(this, QStringLiteral("lblNames(%1)").arg(i), QString(), QRect(kNameX, RowY(i), kNameWidth, 17));
+        lblScore_[i] = PlaceLabel(this, QStringLiteral("lblScore(%1)").arg(i), QString(), QRect(kScoreX, RowY(i), 89, 17));
         if (i == 0) {
-            for (QLabel* label : {position, lblNames_[0], lblScore_[0]}) {
-                QPalette palette = label->palette();
-                palette.setColor(QPalette::WindowText, kBestRowGreen);
-                label->setPalette(palette);
-            }
+            for (QLabel* label : {position, lblNames_[0], lblScore_[0]}) SetTextColour(label, kBestRowGreen);
         }
     }
 

@@ -4,9 +4,9 @@
 
 namespace lumivorne {
 
-QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
+QLabel* PlaceLabel(QWidget* parent, const QString& name, const QString& text, QRect place) {
     auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
+    label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     if (place.size().isEmpty()) {
         label->move(place.topLeft());

@@ -11,7 +11,7 @@ class QWidget;
 namespace lumivorne {
 
 // A plain-text label of a secondary window at its place; an empty size fits the text.
-QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, QRect place);
+QLabel* PlaceLabel(QWidget* parent, const QString& name, const QString& text, QRect place);
 
 void SetTextColour(QLabel* label, const QColor& colour);
 
