@@ -147,13 +147,13 @@ TEST(WindowKeeper, F2FromTheWindowOfAGamesEndGivesTheKeysToTheField) {
         rig.PlayGameEndingWith(score);
         QWidget* front = score > 0 ? static_cast<QWidget*>(rig.Keeper().OpenDialogs().front()) : rig.Keeper().OpenHighscores();
         ASSERT_TRUE(QTest::qWaitForWindowActive(front));
-        // Where the player's keys go: the focused control of the active window.
-        auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        // As the window system delivers the player's keys: to the window that has the keyboard.
+        auto press = [](Qt::Key key) { QTest::keyClick(QGuiApplication::focusWindow(), key); };
         std::int16_t columnBefore = -1, columnAfter = -1;
         bool frontOpen = false, mainActive = false;
         rig.host.At(rig.host.Now() + 100, [&] {
             frontOpen = front->isVisible();
-            mainActive = QTest::qWaitFor([&] { return rig.window.isActiveWindow(); });
+            mainActive = QTest::qWaitFor([&] { return QApplication::activeWindow() == &rig.window; }, 1000);
             columnBefore = rig.window.CurrentGame().State().CurrentPiece[0].X;
             press(Qt::Key_Left);
             columnAfter = rig.window.CurrentGame().State().CurrentPiece[0].X;
@@ -163,7 +163,7 @@ TEST(WindowKeeper, F2FromTheWindowOfAGamesEndGivesTheKeysToTheField) {
         EXPECT_EQ(columnBefore, 2) << score;
         EXPECT_EQ(columnAfter, 1) << score << ": Left moved the new piece";
         EXPECT_TRUE(frontOpen) << score << ": the window stays open beside the game";
-        EXPECT_TRUE(mainActive) << score;
+        EXPECT_TRUE(mainActive) << score << ": the main window is the active one again";
     }
 }
 

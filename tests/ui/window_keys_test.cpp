@@ -8,13 +8,13 @@
 #include <QTest>
 #include <memory>
 
-#include "highscores/highscores_window.h"
-#include "highscores/new_highscore_dialog.h"
 #include "support/recording_fakes.h"
 #include "ui/about_window.h"
 #include "ui/controls_window.h"
+#include "ui/highscores_window.h"
 #include "ui/how_to_play_window.h"
 #include "ui/message_answer.h"
+#include "ui/new_highscore_dialog.h"
 #include "ui/speed_levels_window.h"
 
 namespace lumivorne {
