@@ -33,6 +33,7 @@
 #include "sound/sdl_game_audio.h"
 #include "ui/buffered_surface.h"
 #include "ui/main_window.h"
+#include "ui/play_panel.h"
 
 namespace lumivorne::bench {
 namespace {
@@ -105,7 +106,7 @@ void StartAtLevel(Rig& rig, std::int16_t level) {
     state.CurrentLevel = level;
     state.ComboCount = 181;
     state.Score = 5430;
-    rig.window.ShowCounters(state.CurrentLevel, state.ComboCount, state.Score);
+    rig.window.Panel().ShowCounters(state.CurrentLevel, state.ComboCount, state.Score);
 }
 
 // One game at the given level: after the warm-up, measures for measureMs, then lets the game end.

@@ -1,4 +1,5 @@
 #include "ui/main_window.h"
+#include "ui/play_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -65,12 +66,12 @@ TEST(MainWindow, DrawsEveryGemColourAndTheClearedHighlightInItsCell) {
     rig.UsePlainSet();
     Grid grid{};
     for (int colour = 1; colour <= kColours; ++colour) grid[colour - 1][13] = static_cast<std::int16_t>(colour);
-    rig.window.DrawGrid(grid, Piece{});
+    rig.window.Panel().DrawGrid(grid, Piece{});
     for (int colour = 1; colour <= kColours; ++colour) {
         EXPECT_TRUE(Near(rig.CellCentre(colour - 1, 13), art::GemColour(colour))) << colour;
     }
     EXPECT_EQ(rig.CellCentre(0, 0), QColor(Qt::black));
-    rig.window.DrawClearedCell(2, 13, 3);
+    rig.window.Panel().DrawClearedCell(2, 13, 3);
     EXPECT_EQ(rig.CellCentre(2, 13), QColor(Qt::white));
     EXPECT_TRUE(Near(rig.CellCentre(1, 13), art::GemColour(2)));
 }
@@ -80,19 +81,19 @@ TEST(MainWindow, ThePictureButtonSwitchesTheFieldToThePlainSetAndBack) {
     Grid grid{};
     grid[0][13] = 2;
     auto tile = [&rig] { return rig.Field()->grab().toImage().copy(0, 13 * 32, 32, 32); };
-    rig.window.DrawGrid(grid, Piece{});
+    rig.window.Panel().DrawGrid(grid, Piece{});
     const QImage pictures = tile();
-    rig.window.EnablePictureSetButton(true);
+    rig.window.Panel().EnablePictureSetButton(true);
     auto* button = rig.window.findChild<QPushButton*>(QStringLiteral("cmdToggleCircles"));
     QTest::mouseClick(button, Qt::LeftButton);
-    rig.window.DrawGrid(grid, Piece{});
+    rig.window.Panel().DrawGrid(grid, Piece{});
     const QImage plain = tile();
     EXPECT_NE(pictures, plain);
-    EXPECT_EQ(rig.window.Sheets().TileSet(), 2);
+    EXPECT_EQ(rig.window.Panel().Sheets().TileSet(), 2);
     EXPECT_EQ(rig.audio.effects, std::vector<Effect>{Effect::Click});
     EXPECT_TRUE(rig.Field()->hasFocus());
     QTest::mouseClick(button, Qt::LeftButton);
-    rig.window.DrawGrid(grid, Piece{});
+    rig.window.Panel().DrawGrid(grid, Piece{});
     EXPECT_EQ(tile(), pictures);
 }
 
@@ -102,7 +103,7 @@ TEST(MainWindow, ThePreviewShowsNoEntrySignsUntilTheFirstPiece) {
     const QImage before = preview->grab().toImage();
     EXPECT_TRUE(Near(before.pixelColor(1, 1), art::kLightBand));
     rig.UsePlainSet();
-    rig.window.DrawPreview(Piece{Block{2, 0, 1}, Block{2, 1, 5}, Block{2, 2, 6}});
+    rig.window.Panel().DrawPreview(Piece{Block{2, 0, 1}, Block{2, 1, 5}, Block{2, 2, 6}});
     const QImage after = preview->grab().toImage();
     const qreal dpr = after.devicePixelRatio();
     EXPECT_TRUE(Near(after.pixelColor(static_cast<int>(16 * dpr), static_cast<int>(16 * dpr)), art::GemColour(1)));
@@ -163,7 +164,7 @@ TEST(MainWindow, TheScoreBlinksWhileItBeatsTheBestScore) {
 TEST(MainWindow, CountersUseTheLocaleAndKeepTheirRightEdge) {
     WindowRig rig;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    rig.window.ShowCounters(3, 1234567, 1230);
+    rig.window.Panel().ShowCounters(3, 1234567, 1230);
     EXPECT_EQ(rig.Label("lblScore")->text(), QStringLiteral("1,230"));
     EXPECT_EQ(rig.Label("lblCombos")->text(), QStringLiteral("1,234,567"));
     EXPECT_EQ(rig.Label("lblLevel")->text(), QStringLiteral("3"));
@@ -172,7 +173,7 @@ TEST(MainWindow, CountersUseTheLocaleAndKeepTheirRightEdge) {
     }
     EXPECT_LT(rig.Label("lblCombos")->x(), rig.Label("lblLevel")->x());
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    rig.window.ShowCounters(0, 0, 1230);
+    rig.window.Panel().ShowCounters(0, 0, 1230);
     EXPECT_EQ(rig.Label("lblScore")->text(), QStringLiteral("1.230"));
     EXPECT_EQ(rig.Label("lblCombos")->text(), QStringLiteral("0"));
     QLocale::setDefault(QLocale::c());
@@ -208,7 +209,7 @@ TEST(MainWindow, TheFieldIsPaintedAtTheScreensPixelRatio) {
     EXPECT_EQ(rig.Field()->Image().size(), QSize(192, 448) * dpr);
     Grid grid{};
     grid[0][13] = 5;
-    rig.window.DrawGrid(grid, Piece{});
+    rig.window.Panel().DrawGrid(grid, Piece{});
     const QImage image = rig.Field()->grab().toImage();
     EXPECT_EQ(image.size(), QSize(192, 448) * dpr);
     // Crisp: the tile's left edge is black right up to the disc, not a blur spread over it.

@@ -11,6 +11,7 @@
 #include "support/scripted_host.h"
 #include "ui/buffered_surface.h"
 #include "ui/main_window.h"
+#include "ui/play_panel.h"
 #include "ui/ui_test_support.h"
 
 namespace lumivorne::testing {
@@ -49,7 +50,7 @@ struct WindowRig {
     }
     // The plain set shows each gem's colour right up to its centre.
     void UsePlainSet() {
-        window.EnablePictureSetButton(true);
+        window.Panel().EnablePictureSetButton(true);
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdToggleCircles")), Qt::LeftButton);
         audio.effects.clear();
     }

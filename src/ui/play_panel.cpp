@@ -1,0 +1,218 @@
+#include "ui/play_panel.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <algorithm>
+
+#include "ui/artwork.h"
+#include "ui/buffered_surface.h"
+#include "ui/counter_text.h"
+#include "ui/fonts.h"
+#include "ui/notice_frame.h"
+#include "ui/picture_button.h"
+#include "ui/window_labels.h"
+
+namespace lumivorne {
+namespace {
+
+constexpr QSize kClientSize(400, 511);
+constexpr int kTile = art::kTileSize;
+constexpr int kCounterRightEdge = 380;
+const QColor kScoreYellow(255, 255, 128);
+
+QLabel* AddPicture(QWidget* parent, const char* name, const QPixmap& picture, QPoint at) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setPixmap(picture);
+    label->setGeometry(QRect(at, picture.deviceIndependentSize().toSize()));
+    return label;
+}
+
+// The two bands with the torn-paper field frame on them.
+QPixmap Backdrop(qreal dpr) {
+    QPixmap picture(kClientSize * dpr);
+    picture.setDevicePixelRatio(dpr);
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, art::WindowBackground(dpr));
+    painter.drawPixmap(-6, 0, art::FieldFrame(dpr));
+    return picture;
+}
+
+}  // namespace
+
+PlayPanel::PlayPanel(QWidget* parent)
+    : QWidget(parent), dpr_(qApp->devicePixelRatio()), sheets_(dpr_), backdrop_(Backdrop(dpr_)) {
+    // The captions are measured as they are made, so the stand-in fonts must be known first.
+    InstallFontSubstitutes();
+    setFixedSize(kClientSize);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    AddCaption("lblGeneral(1)", QStringLiteral("LEveL:"), {240, 32});
+    AddCaption("lblGeneral(3)", QStringLiteral("CoMBOs:"), {240, 56});
+    AddCaption("lblGeneral(0)", QStringLiteral("SCoRe:"), {240, 96});
+    QLabel* next = AddCaption("lblGeneral(2)", QStringLiteral("NeXT SeLECTioN:"), {240, 184});
+    next->setWordWrap(true);
+    next->setFixedSize(100, 29 + 8);  // two caption lines; the second needs the font's descent
+    lblLevel_ = AddCounter("lblLevel", 32, Qt::white);
+    lblCombos_ = AddCounter("lblCombos", 56, Qt::white);
+    lblScore_ = AddCounter("lblScore", 96, kScoreYellow);
+
+    AddPicture(this, "Image3", art::Divider(dpr_), {232, 128});
+    imgControls_ = AddPicture(this, "imgControls", art::ControlsPicture(dpr_), {228, 272});
+    imgControls_->installEventFilter(this);
+
+    picGrid_ = new BufferedSurface(QSize(6 * kTile, 14 * kTile), dpr_, this);
+    picGrid_->setObjectName(QStringLiteral("picGrid"));
+    picGrid_->move(22, 32);
+    picGrid_->setFocusPolicy(Qt::StrongFocus);
+    picGrid_->onKey = [this](int qtKey) { emit fieldKey(qtKey); };
+
+    picNext_ = new BufferedSurface(QSize(kTile, 3 * kTile), dpr_, this);
+    picNext_->setObjectName(QStringLiteral("picNext"));
+    picNext_->move(352, 150);
+    {
+        QPainter painter(&picNext_->Image());
+        painter.drawPixmap(0, 0, art::NoEntryPreview(dpr_));
+    }
+
+    const QPixmap face = art::ButtonFace(dpr_);
+    cmdHighscores_ = new PictureButton(QStringLiteral("Highscores"), face, this);
+    cmdHighscores_->setObjectName(QStringLiteral("cmdHighscores"));
+    cmdHighscores_->setGeometry(248, 432, 129, 25);
+    connect(cmdHighscores_, &QPushButton::clicked, this, &PlayPanel::highscoresClicked);
+    cmdToggleCircles_ = new PictureButton(QStringLiteral("Pictures ON/OFF"), face, this);
+    cmdToggleCircles_->setObjectName(QStringLiteral("cmdToggleCircles"));
+    cmdToggleCircles_->setGeometry(248, 464, 129, 25);
+    cmdToggleCircles_->setEnabled(false);
+    connect(cmdToggleCircles_, &QPushButton::clicked, this, &PlayPanel::gemSetClicked);
+
+    // The notice lies on the field, centred on its point (98, 218).
+    shpNotice_ = new NoticeFrame(picGrid_);
+    shpNotice_->setObjectName(QStringLiteral("shpNotice"));
+    shpNotice_->setGeometry(24, 202, 149, 33);
+    lblPaused_ = AddNotice("lblPaused", QStringLiteral("Paused"), {76, 211, 45, 15});
+    lblGameover_ = AddNotice("lblGameover", QStringLiteral("Game Over"), {66, 211, 65, 15});
+    shpNotice_->hide();
+
+    picGrid_->setFocus();
+}
+
+QLabel* PlayPanel::AddCaption(const char* name, const QString& text, QPoint at) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(CaptionFont(12));
+    SetTextColour(label, Qt::white);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* PlayPanel::AddCounter(const char* name, int y, const QColor& colour) {
+    auto* label = new QLabel(this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(CaptionFont(12));
+    label->setTextFormat(Qt::PlainText);
+    SetTextColour(label, colour);
+    label->move(kCounterRightEdge, y);
+    ShowCounter(label, QStringLiteral("0"));
+    return label;
+}
+
+QLabel* PlayPanel::AddNotice(const char* name, const QString& text, QRect place) {
+    QFont noticeFont(QStringLiteral("Arial"), 9);
+    noticeFont.setBold(true);
+    auto* label = new QLabel(text, picGrid_);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(noticeFont);
+    SetTextColour(label, Qt::white);
+    label->setAlignment(Qt::AlignCenter);
+    // Wider than planned where the stand-in font needs it, still centred.
+    const int width = std::max(place.width(), label->sizeHint().width());
+    label->setGeometry(98 - width / 2, place.y(), width, std::max(place.height(), label->sizeHint().height()));
+    label->hide();
+    return label;
+}
+
+// Counters keep their right edge and grow to the left.
+void PlayPanel::ShowCounter(QLabel* counter, const QString& text) {
+    counter->setText(text);
+    counter->adjustSize();
+    counter->move(kCounterRightEdge - counter->width(), counter->y());
+}
+
+void PlayPanel::ToggleGemSet() { sheets_.Toggle(); }
+
+void PlayPanel::FocusField() { picGrid_->setFocus(); }
+
+void PlayPanel::paintEvent(QPaintEvent*) { QPainter(this).drawPixmap(0, 0, backdrop_); }
+
+bool PlayPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == imgControls_ && event->type() == QEvent::MouseButtonRelease) {
+        emit controlsPictureClicked();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PlayPanel::CopyTile(QPainter& painter, const QPixmap& sheet, int sourceX, QPointF target) {
+    painter.drawPixmap(QRectF(target, QSizeF(kTile, kTile)), sheet,
+                       QRectF(sourceX * dpr_, 0, kTile * dpr_, kTile * dpr_));
+}
+
+void PlayPanel::DrawGrid(const Grid& grid, const Piece& current) {
+    QPainter painter(&picGrid_->Image());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(QRect(0, 0, 6 * kTile, 14 * kTile), Qt::black);
+    // The piece first: a gem at rest on the same cell covers it.
+    for (const Block& gem : current) {
+        if (gem.Colour > 0) CopyTile(painter, sheets_.picGFX(), kTile * (gem.Colour - 1), QPointF(kTile * gem.X, kTile * gem.Y));
+    }
+    for (int x = 0; x < kColumns; ++x) {
+        for (int y = 0; y < kRows; ++y) {
+            const auto colour = grid[x][y];
+            if (colour > 0) CopyTile(painter, sheets_.picGFX(), kTile * (colour - 1), QPointF(kTile * x, kTile * y));
+        }
+    }
+    picGrid_->Present();
+}
+
+void PlayPanel::DrawPreview(const Piece& next) {
+    QPainter painter(&picNext_->Image());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int i = 0; i < 3; ++i) {
+        CopyTile(painter, sheets_.picNextImg(), kTile * (next[i].Colour - 1), QPointF(0, kTile * i));
+    }
+    picNext_->Present();
+}
+
+void PlayPanel::DrawClearedCell(int x, int y, std::int16_t colour) {
+    {
+        QPainter painter(&picGrid_->Image());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        CopyTile(painter, sheets_.picGFX(), kTile * colour + 5 * kTile, QPointF(kTile * x, kTile * y));
+    }
+    // Each cleared cell turns white the moment it is handled, not at the next pump.
+    picGrid_->PresentNow();
+}
+
+void PlayPanel::ShowScoreColour(ScoreColour colour) {
+    SetTextColour(lblScore_, colour == ScoreColour::Bright ? QColor(Qt::white) : kScoreYellow);
+}
+
+void PlayPanel::ShowCounters(std::int16_t level, std::int32_t combos, std::int32_t score) {
+    ShowCounter(lblCombos_, CounterText(combos));
+    ShowCounter(lblLevel_, QString::number(level));
+    ShowCounter(lblScore_, CounterText(score));
+}
+
+void PlayPanel::ShowNotice(Notice notice) {
+    shpNotice_->setVisible(notice != Notice::None);
+    lblPaused_->setVisible(notice == Notice::Paused);
+    lblGameover_->setVisible(notice == Notice::GameOver);
+}
+
+void PlayPanel::EnablePictureSetButton(bool enabled) { cmdToggleCircles_->setEnabled(enabled); }
+
+}  // namespace lumivorne

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QWidget>
+
+#include "core/board_view.h"
+#include "ui/tile_sheets.h"
+
+class QLabel;
+
+namespace lumivorne {
+
+class BufferedSurface;
+class NoticeFrame;
+class PictureButton;
+
+// The main window's whole client area as the game paints it: the backdrop, the field, the
+// preview, the counters, the notice over the field, and the buttons and the controls picture
+// beside them. What the player asks of it by clicking it reports as signals for the window.
+class PlayPanel : public QWidget, public BoardView {
+    Q_OBJECT
+public:
+    explicit PlayPanel(QWidget* parent);
+
+    const TileSheets& Sheets() const { return sheets_; }
+    void ToggleGemSet();
+    // The keys go to the field.
+    void FocusField();
+
+    // BoardView
+    void DrawGrid(const Grid& grid, const Piece& current) override;
+    void DrawPreview(const Piece& next) override;
+    void DrawClearedCell(int x, int y, std::int16_t colour) override;
+    void ShowScoreColour(ScoreColour colour) override;
+    void ShowCounters(std::int16_t level, std::int32_t combos, std::int32_t score) override;
+    void ShowNotice(Notice notice) override;
+    void EnablePictureSetButton(bool enabled) override;
+
+signals:
+    // A key pressed on the field, with Qt's key code.
+    void fieldKey(int qtKey);
+    void highscoresClicked();
+    void gemSetClicked();
+    void controlsPictureClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* AddCaption(const char* name, const QString& text, QPoint at);
+    QLabel* AddCounter(const char* name, int y, const QColor& colour);
+    QLabel* AddNotice(const char* name, const QString& text, QRect place);
+    void ShowCounter(QLabel* counter, const QString& text);
+    void CopyTile(QPainter& painter, const QPixmap& sheet, int sourceX, QPointF target);
+
+    qreal dpr_;
+    TileSheets sheets_;
+    QPixmap backdrop_;
+
+    BufferedSurface* picGrid_ = nullptr;
+    BufferedSurface* picNext_ = nullptr;
+    QLabel* lblLevel_ = nullptr;
+    QLabel* lblCombos_ = nullptr;
+    QLabel* lblScore_ = nullptr;
+    NoticeFrame* shpNotice_ = nullptr;
+    QLabel* lblPaused_ = nullptr;
+    QLabel* lblGameover_ = nullptr;
+    PictureButton* cmdHighscores_ = nullptr;
+    PictureButton* cmdToggleCircles_ = nullptr;
+    QLabel* imgControls_ = nullptr;
+};
+
+}  // namespace lumivorne
