@@ -15,7 +15,7 @@ namespace lumivorne {
 // The game of the main window: its state, the piece operations, the step loop and the
 // resolution of landed pieces. Event handlers call in from inside Host::PumpEvents, so every
 // operation that pumps checks afterwards whether its game is still the current one and unwinds
-// at once when it is not.
+// at once when it is not. The rules for code that pumps events are at the top of host/modal_loop.h.
 class Game {
 public:
     Game(Host& host, BoardView& view, Audio& audio, Windows& windows, RunTables& tables);

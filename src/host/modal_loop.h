@@ -1,5 +1,17 @@
 #pragma once
 
+// How code lives with nested event loops. The game, its waits and every modal window pump events
+// from inside a handler, so any call that shows a window or waits may run arbitrary other
+// handlers before it returns, the close of the main window among them:
+// - Never call exec() on a dialog, a message box or a menu: a window that must be answered goes
+//   through RunModal, which keeps close requests reaching the main window.
+// - "Returned" is not "answered": RunModal also returns when the program is ending or the window
+//   was destroyed; read the answer the window recorded, and default to "no" when there is none.
+// - After anything that may pump events, an object may be gone: hold it (and `this`, where the
+//   caller may delete it) in a QPointer and check it before going on.
+// - A window opened while a modal window runs also goes through RunModal, so the stack of modal
+//   windows stays one stack and input reaches only its top.
+
 class QWidget;
 
 namespace lumivorne {

@@ -12,6 +12,7 @@ class PlayPanel;
 
 // frmMain: the play panel, the menu bar and the game they show; it turns the player's commands
 // into the game's calls and ends the program when it closes.
+// Its commands run inside nested event loops: see the rules at the top of host/modal_loop.h.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
