@@ -22,7 +22,7 @@ public:
     virtual void ShowScoreColour(ScoreColour colour) = 0;
     virtual void ShowCounters(std::int16_t level, std::int32_t combos, std::int32_t score) = 0;
     virtual void ShowNotice(Notice notice) = 0;
-    virtual void EnablePictureSetButton(bool enabled) = 0;
+    virtual void EnableGemSetButton(bool enabled) = 0;
 };
 
 }  // namespace lumivorne

@@ -44,7 +44,7 @@ void Game::ResetForNewGame() {
     for (auto& column : state_.Grid) column.fill(0);
     state_.NewHighscore = False;
     view_.ShowNotice(Notice::None);
-    view_.EnablePictureSetButton(true);
+    view_.EnableGemSetButton(true);
     state_.FirstPiece = True;
     state_.Score = 0;
     state_.CurrentLevel = 0;
@@ -105,7 +105,7 @@ void Game::RunGame() {
 void Game::GameOverSequence() {
     audio_.PlayEffect(Effect::GameOver);
     view_.ShowNotice(Notice::GameOver);
-    view_.EnablePictureSetButton(false);
+    view_.EnableGemSetButton(false);
     auto& table = tables_.HighscoreTable;
     table.QualifyHighscore(state_.NewHighscore, state_.Score);
     if (state_.NewHighscore) {

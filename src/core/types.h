@@ -29,4 +29,8 @@ using Piece = std::array<Block, 3>;
 // Cells addressed [X][Y]: X the column from the left, Y the row from the top; 0 empty, 1 to 6 a gem.
 using Grid = std::array<std::array<std::int16_t, kRows>, kColumns>;
 
+// The two looks of the gems: each with its white symbol, or plain colour. The game starts with
+// the symbols; the gem set button switches while a game runs.
+enum class GemSet { Symbols, Plain };
+
 }  // namespace lumivorne

@@ -14,6 +14,8 @@
 
 #include <array>
 
+#include "core/types.h"
+
 class QPainter;
 
 namespace lumivorne::art {
@@ -32,13 +34,13 @@ inline constexpr int kGemColours = 6;
 QColor GemColour(int colour);
 
 // 384 x 32, twelve tiles on black: tile k at x = 32(k - 1). Tiles 1..6 are the gems of colours
-// 1..6 (with their white symbols when withSymbols), tiles 7..12 the white disc of a gem being
+// 1..6 (with their white symbols in the Symbols set), tiles 7..12 the white disc of a gem being
 // cleared, the same in both sets.
-QPixmap FieldSheet(bool withSymbols, qreal dpr);
+QPixmap FieldSheet(GemSet set, qreal dpr);
 
 // 194 x 32: the six gems at x = 0, 32, .., 160 on the light band, so the preview blends into
 // the window; the rightmost 2 px are band.
-QPixmap PreviewStrip(bool withSymbols, qreal dpr);
+QPixmap PreviewStrip(GemSet set, qreal dpr);
 
 // 32 x 96: the preview before the first piece, three no-entry signs on the light band.
 QPixmap NoEntryPreview(qreal dpr);

@@ -8,7 +8,7 @@ namespace lumivorne {
 
 QPixmap ExamplePicture(const ExampleGems& gems, qreal dpr) {
     constexpr int kTile = art::kTileSize;
-    const QPixmap sheet = art::FieldSheet(false, dpr);
+    const QPixmap sheet = art::FieldSheet(GemSet::Plain, dpr);
     QPixmap picture(QSize(3 * kTile, 3 * kTile) * dpr);
     picture.setDevicePixelRatio(dpr);
     picture.fill(Qt::black);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The white symbols of the picture set, one per gem colour.
+// The white symbols of the Symbols gem set, one per gem colour.
 
 #include <QPainterPath>
 #include <QPointF>

@@ -98,11 +98,11 @@ void PaintNoEntry(QPainter& p, QPointF tile) {
     p.drawPath(tilt.map(bar).intersected(clip));
 }
 
-QPixmap GemRow(QSize size, QColor background, bool withSymbols, bool withClearedGems, qreal dpr) {
+QPixmap GemRow(QSize size, QColor background, GemSet set, bool withClearedGems, qreal dpr) {
     return detail::PaintPicture(size, dpr, [&](QPainter& p) {
         p.fillRect(QRectF(QPointF(0, 0), size), background);
         for (int colour = 1; colour <= kGemColours; ++colour) {
-            PaintGem(p, QPointF(kTileSize * (colour - 1), 0), colour, withSymbols);
+            PaintGem(p, QPointF(kTileSize * (colour - 1), 0), colour, set == GemSet::Symbols);
             if (withClearedGems) PaintClearedGem(p, QPointF(kTileSize * (colour + 5), 0));
         }
     });
@@ -123,12 +123,12 @@ QColor GemColour(int colour) {
     return kFills[static_cast<std::size_t>(colour - 1)];
 }
 
-QPixmap FieldSheet(bool withSymbols, qreal dpr) {
-    return GemRow(QSize(12 * kTileSize, kTileSize), Qt::black, withSymbols, true, dpr);
+QPixmap FieldSheet(GemSet set, qreal dpr) {
+    return GemRow(QSize(12 * kTileSize, kTileSize), Qt::black, set, true, dpr);
 }
 
-QPixmap PreviewStrip(bool withSymbols, qreal dpr) {
-    return GemRow(QSize(6 * kTileSize + 2, kTileSize), kLightBand, withSymbols, false, dpr);
+QPixmap PreviewStrip(GemSet set, qreal dpr) {
+    return GemRow(QSize(6 * kTileSize + 2, kTileSize), kLightBand, set, false, dpr);
 }
 
 QPixmap NoEntryPreview(qreal dpr) {

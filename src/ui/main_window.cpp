@@ -49,7 +49,7 @@ MainWindow::MainWindow(Host& host, GameAudio& audio, RunTables& tables)
 void MainWindow::ConnectPanel() {
     connect(panel_, &PlayPanel::fieldKey, this, [this](int qtKey) { game_.KeyDown(FieldKeyCode(qtKey)); });
     connect(panel_, &PlayPanel::highscoresClicked, this, &MainWindow::OpenHighscoresWithoutPause);
-    connect(panel_, &PlayPanel::gemSetClicked, this, &MainWindow::ToggleCircles);
+    connect(panel_, &PlayPanel::gemSetClicked, this, &MainWindow::ToggleGemSet);
     connect(panel_, &PlayPanel::controlsPictureClicked, this,
             [this] { findChild<QAction*>(QStringLiteral("mnuControls"))->trigger(); });
 }
@@ -94,7 +94,7 @@ void MainWindow::BuildMenus() {
     addMenu("mnuOptions", QStringLiteral("&Options"));
     addSwitch("mnuMusicOn", QStringLiteral("Music On"), &GameAudio::ToggleMusic, &GameAudio::MusicOn);
     addSwitch("mnuSoundOn", QStringLiteral("Sound On"), &GameAudio::ToggleSound, &GameAudio::SoundOn);
-    addLine("mnuGameLine3");
+    addLine("mnuOptionsLine1");
     addItem("mnuAdjustSpeedLevels", QStringLiteral("Adjust Speed Levels  "), QKeySequence(Qt::Key_F11),
             [this] { OpenWithPause(new SpeedLevelsWindow(tables_.Speeds, this)); });
 
@@ -103,9 +103,9 @@ void MainWindow::BuildMenus() {
             [this] { OpenWithPause(new HowToPlayWindow(this)); });
     addItem("mnuControls", QStringLiteral("&Controls"), QKeySequence(Qt::Key_F12),
             [this] { OpenWithPause(new ControlsWindow(this)); });
-    addLine("mnuGameLine4");
+    addLine("mnuHelpLine1");
     addItem("mnuAbout", QStringLiteral("&About  "), {}, [this] { OpenWithPause(new AboutWindow(audio_, this)); });
-    addLine("mnuGameLine5");
+    addLine("mnuHelpLine2");
     addItem("mnuDonate", QStringLiteral("Make a Donation"), {}, [this] { AskForDonation(this); });
 }
 
@@ -153,7 +153,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void MainWindow::ToggleCircles() {
+void MainWindow::ToggleGemSet() {
     audio_.PlayEffect(Effect::Click);
     panel_->ToggleGemSet();
     panel_->FocusField();

@@ -35,7 +35,7 @@ private:
     void OpenWithPause(QWidget* window);
     void OpenHighscoresWithPause();
     void OpenHighscoresWithoutPause();
-    void ToggleCircles();
+    void ToggleGemSet();
 
     GameAudio& audio_;
     RunTables& tables_;

@@ -55,48 +55,48 @@ PlayPanel::PlayPanel(QWidget* parent)
     QLabel* next = AddCaption("lblGeneral(2)", QStringLiteral("NeXT SeLECTioN:"), {240, 184});
     next->setWordWrap(true);
     next->setFixedSize(100, 29 + 8);  // two caption lines; the second needs the font's descent
-    lblLevel_ = AddCounter("lblLevel", 32, Qt::white);
-    lblCombos_ = AddCounter("lblCombos", 56, Qt::white);
-    lblScore_ = AddCounter("lblScore", 96, kScoreYellow);
+    levelCounter_ = AddCounter("lblLevel", 32, Qt::white);
+    combosCounter_ = AddCounter("lblCombos", 56, Qt::white);
+    scoreCounter_ = AddCounter("lblScore", 96, kScoreYellow);
 
     AddPicture(this, "Image3", art::Divider(dpr_), {232, 128});
-    imgControls_ = AddPicture(this, "imgControls", art::ControlsPicture(dpr_), {228, 272});
-    imgControls_->installEventFilter(this);
+    controlsPicture_ = AddPicture(this, "imgControls", art::ControlsPicture(dpr_), {228, 272});
+    controlsPicture_->installEventFilter(this);
 
-    picGrid_ = new BufferedSurface(QSize(6 * kTile, 14 * kTile), dpr_, this);
-    picGrid_->setObjectName(QStringLiteral("picGrid"));
-    picGrid_->move(22, 32);
-    picGrid_->setFocusPolicy(Qt::StrongFocus);
-    picGrid_->onKey = [this](int qtKey) { emit fieldKey(qtKey); };
+    field_ = new BufferedSurface(QSize(6 * kTile, 14 * kTile), dpr_, this);
+    field_->setObjectName(QStringLiteral("picGrid"));
+    field_->move(22, 32);
+    field_->setFocusPolicy(Qt::StrongFocus);
+    field_->onKey = [this](int qtKey) { emit fieldKey(qtKey); };
 
-    picNext_ = new BufferedSurface(QSize(kTile, 3 * kTile), dpr_, this);
-    picNext_->setObjectName(QStringLiteral("picNext"));
-    picNext_->move(352, 150);
+    preview_ = new BufferedSurface(QSize(kTile, 3 * kTile), dpr_, this);
+    preview_->setObjectName(QStringLiteral("picNext"));
+    preview_->move(352, 150);
     {
-        QPainter painter(&picNext_->Image());
+        QPainter painter(&preview_->Image());
         painter.drawPixmap(0, 0, art::NoEntryPreview(dpr_));
     }
 
     const QPixmap face = art::ButtonFace(dpr_);
-    cmdHighscores_ = new PictureButton(QStringLiteral("Highscores"), face, this);
-    cmdHighscores_->setObjectName(QStringLiteral("cmdHighscores"));
-    cmdHighscores_->setGeometry(248, 432, 129, 25);
-    connect(cmdHighscores_, &QPushButton::clicked, this, &PlayPanel::highscoresClicked);
-    cmdToggleCircles_ = new PictureButton(QStringLiteral("Pictures ON/OFF"), face, this);
-    cmdToggleCircles_->setObjectName(QStringLiteral("cmdToggleCircles"));
-    cmdToggleCircles_->setGeometry(248, 464, 129, 25);
-    cmdToggleCircles_->setEnabled(false);
-    connect(cmdToggleCircles_, &QPushButton::clicked, this, &PlayPanel::gemSetClicked);
+    highscoresButton_ = new PictureButton(QStringLiteral("Highscores"), face, this);
+    highscoresButton_->setObjectName(QStringLiteral("cmdHighscores"));
+    highscoresButton_->setGeometry(248, 432, 129, 25);
+    connect(highscoresButton_, &QPushButton::clicked, this, &PlayPanel::highscoresClicked);
+    gemSetButton_ = new PictureButton(QStringLiteral("Pictures ON/OFF"), face, this);
+    gemSetButton_->setObjectName(QStringLiteral("cmdToggleCircles"));
+    gemSetButton_->setGeometry(248, 464, 129, 25);
+    gemSetButton_->setEnabled(false);
+    connect(gemSetButton_, &QPushButton::clicked, this, &PlayPanel::gemSetClicked);
 
     // The notice lies on the field, centred on its point (98, 218).
-    shpNotice_ = new NoticeFrame(picGrid_);
-    shpNotice_->setObjectName(QStringLiteral("shpNotice"));
-    shpNotice_->setGeometry(24, 202, 149, 33);
-    lblPaused_ = AddNotice("lblPaused", QStringLiteral("Paused"), {76, 211, 45, 15});
-    lblGameover_ = AddNotice("lblGameover", QStringLiteral("Game Over"), {66, 211, 65, 15});
-    shpNotice_->hide();
+    noticeFrame_ = new NoticeFrame(field_);
+    noticeFrame_->setObjectName(QStringLiteral("shpNotice"));
+    noticeFrame_->setGeometry(24, 202, 149, 33);
+    pausedNotice_ = AddNotice("lblPaused", QStringLiteral("Paused"), {76, 211, 45, 15});
+    gameOverNotice_ = AddNotice("lblGameover", QStringLiteral("Game Over"), {66, 211, 65, 15});
+    noticeFrame_->hide();
 
-    picGrid_->setFocus();
+    field_->setFocus();
 }
 
 QLabel* PlayPanel::AddCaption(const char* name, const QString& text, QPoint at) {
@@ -123,7 +123,7 @@ QLabel* PlayPanel::AddCounter(const char* name, int y, const QColor& colour) {
 QLabel* PlayPanel::AddNotice(const char* name, const QString& text, QRect place) {
     QFont noticeFont(QStringLiteral("Arial"), 9);
     noticeFont.setBold(true);
-    auto* label = new QLabel(text, picGrid_);
+    auto* label = new QLabel(text, field_);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(noticeFont);
     SetTextColour(label, Qt::white);
@@ -144,12 +144,12 @@ void PlayPanel::ShowCounter(QLabel* counter, const QString& text) {
 
 void PlayPanel::ToggleGemSet() { sheets_.Toggle(); }
 
-void PlayPanel::FocusField() { picGrid_->setFocus(); }
+void PlayPanel::FocusField() { field_->setFocus(); }
 
 void PlayPanel::paintEvent(QPaintEvent*) { QPainter(this).drawPixmap(0, 0, backdrop_); }
 
 bool PlayPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == imgControls_ && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == controlsPicture_ && event->type() == QEvent::MouseButtonRelease) {
         emit controlsPictureClicked();
         return true;
     }
@@ -162,57 +162,57 @@ void PlayPanel::CopyTile(QPainter& painter, const QPixmap& sheet, int sourceX, Q
 }
 
 void PlayPanel::DrawGrid(const Grid& grid, const Piece& current) {
-    QPainter painter(&picGrid_->Image());
+    QPainter painter(&field_->Image());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(QRect(0, 0, 6 * kTile, 14 * kTile), Qt::black);
     // The piece first: a gem at rest on the same cell covers it.
     for (const Block& gem : current) {
-        if (gem.Colour > 0) CopyTile(painter, sheets_.picGFX(), kTile * (gem.Colour - 1), QPointF(kTile * gem.X, kTile * gem.Y));
+        if (gem.Colour > 0) CopyTile(painter, sheets_.Field(), kTile * (gem.Colour - 1), QPointF(kTile * gem.X, kTile * gem.Y));
     }
     for (int x = 0; x < kColumns; ++x) {
         for (int y = 0; y < kRows; ++y) {
             const auto colour = grid[x][y];
-            if (colour > 0) CopyTile(painter, sheets_.picGFX(), kTile * (colour - 1), QPointF(kTile * x, kTile * y));
+            if (colour > 0) CopyTile(painter, sheets_.Field(), kTile * (colour - 1), QPointF(kTile * x, kTile * y));
         }
     }
-    picGrid_->Present();
+    field_->Present();
 }
 
 void PlayPanel::DrawPreview(const Piece& next) {
-    QPainter painter(&picNext_->Image());
+    QPainter painter(&preview_->Image());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (int i = 0; i < 3; ++i) {
-        CopyTile(painter, sheets_.picNextImg(), kTile * (next[i].Colour - 1), QPointF(0, kTile * i));
+        CopyTile(painter, sheets_.Preview(), kTile * (next[i].Colour - 1), QPointF(0, kTile * i));
     }
-    picNext_->Present();
+    preview_->Present();
 }
 
 void PlayPanel::DrawClearedCell(int x, int y, std::int16_t colour) {
     {
-        QPainter painter(&picGrid_->Image());
+        QPainter painter(&field_->Image());
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        CopyTile(painter, sheets_.picGFX(), kTile * colour + 5 * kTile, QPointF(kTile * x, kTile * y));
+        CopyTile(painter, sheets_.Field(), kTile * colour + 5 * kTile, QPointF(kTile * x, kTile * y));
     }
     // Each cleared cell turns white the moment it is handled, not at the next pump.
-    picGrid_->PresentNow();
+    field_->PresentNow();
 }
 
 void PlayPanel::ShowScoreColour(ScoreColour colour) {
-    SetTextColour(lblScore_, colour == ScoreColour::Bright ? QColor(Qt::white) : kScoreYellow);
+    SetTextColour(scoreCounter_, colour == ScoreColour::Bright ? QColor(Qt::white) : kScoreYellow);
 }
 
 void PlayPanel::ShowCounters(std::int16_t level, std::int32_t combos, std::int32_t score) {
-    ShowCounter(lblCombos_, CounterText(combos));
-    ShowCounter(lblLevel_, QString::number(level));
-    ShowCounter(lblScore_, CounterText(score));
+    ShowCounter(combosCounter_, CounterText(combos));
+    ShowCounter(levelCounter_, QString::number(level));
+    ShowCounter(scoreCounter_, CounterText(score));
 }
 
 void PlayPanel::ShowNotice(Notice notice) {
-    shpNotice_->setVisible(notice != Notice::None);
-    lblPaused_->setVisible(notice == Notice::Paused);
-    lblGameover_->setVisible(notice == Notice::GameOver);
+    noticeFrame_->setVisible(notice != Notice::None);
+    pausedNotice_->setVisible(notice == Notice::Paused);
+    gameOverNotice_->setVisible(notice == Notice::GameOver);
 }
 
-void PlayPanel::EnablePictureSetButton(bool enabled) { cmdToggleCircles_->setEnabled(enabled); }
+void PlayPanel::EnableGemSetButton(bool enabled) { gemSetButton_->setEnabled(enabled); }
 
 }  // namespace lumivorne

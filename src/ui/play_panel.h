@@ -33,7 +33,7 @@ public:
     void ShowScoreColour(ScoreColour colour) override;
     void ShowCounters(std::int16_t level, std::int32_t combos, std::int32_t score) override;
     void ShowNotice(Notice notice) override;
-    void EnablePictureSetButton(bool enabled) override;
+    void EnableGemSetButton(bool enabled) override;
 
 signals:
     // A key pressed on the field, with Qt's key code.
@@ -57,17 +57,17 @@ private:
     TileSheets sheets_;
     QPixmap backdrop_;
 
-    BufferedSurface* picGrid_ = nullptr;
-    BufferedSurface* picNext_ = nullptr;
-    QLabel* lblLevel_ = nullptr;
-    QLabel* lblCombos_ = nullptr;
-    QLabel* lblScore_ = nullptr;
-    NoticeFrame* shpNotice_ = nullptr;
-    QLabel* lblPaused_ = nullptr;
-    QLabel* lblGameover_ = nullptr;
-    PictureButton* cmdHighscores_ = nullptr;
-    PictureButton* cmdToggleCircles_ = nullptr;
-    QLabel* imgControls_ = nullptr;
+    BufferedSurface* field_ = nullptr;
+    BufferedSurface* preview_ = nullptr;
+    QLabel* levelCounter_ = nullptr;
+    QLabel* combosCounter_ = nullptr;
+    QLabel* scoreCounter_ = nullptr;
+    NoticeFrame* noticeFrame_ = nullptr;
+    QLabel* pausedNotice_ = nullptr;
+    QLabel* gameOverNotice_ = nullptr;
+    PictureButton* highscoresButton_ = nullptr;
+    PictureButton* gemSetButton_ = nullptr;
+    QLabel* controlsPicture_ = nullptr;
 };
 
 }  // namespace lumivorne

@@ -5,19 +5,9 @@
 namespace lumivorne {
 
 TileSheets::TileSheets(qreal dpr)
-    : imgImages_(art::FieldSheet(true, dpr)),
-      imgNoImages_(art::FieldSheet(false, dpr)),
-      imgNextImgImages_(art::PreviewStrip(true, dpr)),
-      imgNextImgNoImages_(art::PreviewStrip(false, dpr)) {
-    Use(1);
-}
-
-void TileSheets::Toggle() { Use(tileSet_ == 1 ? 2 : 1); }
-
-void TileSheets::Use(std::uint8_t tileSet) {
-    tileSet_ = tileSet;
-    picGFX_ = tileSet == 1 ? imgImages_ : imgNoImages_;
-    picNextImg_ = tileSet == 1 ? imgNextImgImages_ : imgNextImgNoImages_;
-}
+    : symbolsField_(art::FieldSheet(GemSet::Symbols, dpr)),
+      plainField_(art::FieldSheet(GemSet::Plain, dpr)),
+      symbolsPreview_(art::PreviewStrip(GemSet::Symbols, dpr)),
+      plainPreview_(art::PreviewStrip(GemSet::Plain, dpr)) {}
 
 }  // namespace lumivorne

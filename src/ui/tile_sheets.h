@@ -1,32 +1,29 @@
 #pragma once
 
 #include <QPixmap>
-#include <cstdint>
+
+#include "core/types.h"
 
 namespace lumivorne {
 
-// The two sets of gem pictures and which one is in use: 1 the picture set, 2 the plain set.
-// picGFX and picNextImg always hold the field sheet and preview strip of the set in use.
+// The field sheet and preview strip of both gem sets, and which set is in use.
 class TileSheets {
 public:
     explicit TileSheets(qreal dpr);
 
-    std::uint8_t TileSet() const { return tileSet_; }
-    void Toggle();
+    GemSet InUse() const { return inUse_; }
+    void Toggle() { inUse_ = inUse_ == GemSet::Symbols ? GemSet::Plain : GemSet::Symbols; }
 
-    const QPixmap& picGFX() const { return picGFX_; }
-    const QPixmap& picNextImg() const { return picNextImg_; }
+    // The sheets of the set in use.
+    const QPixmap& Field() const { return inUse_ == GemSet::Symbols ? symbolsField_ : plainField_; }
+    const QPixmap& Preview() const { return inUse_ == GemSet::Symbols ? symbolsPreview_ : plainPreview_; }
 
 private:
-    void Use(std::uint8_t tileSet);
-
-    QPixmap imgImages_;
-    QPixmap imgNoImages_;
-    QPixmap imgNextImgImages_;
-    QPixmap imgNextImgNoImages_;
-    QPixmap picGFX_;
-    QPixmap picNextImg_;
-    std::uint8_t tileSet_ = 1;
+    QPixmap symbolsField_;
+    QPixmap plainField_;
+    QPixmap symbolsPreview_;
+    QPixmap plainPreview_;
+    GemSet inUse_ = GemSet::Symbols;
 };
 
 }  // namespace lumivorne

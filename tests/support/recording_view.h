@@ -33,7 +33,7 @@ public:
     void ShowScoreColour(ScoreColour colour) override { scoreColour = colour; }
     void ShowCounters(std::int16_t shownLevel, std::int32_t shownCombos, std::int32_t shownScore) override;
     void ShowNotice(Notice shown) override { notice = shown; }
-    void EnablePictureSetButton(bool enabled) override { pictureSetButtonEnabled = enabled; }
+    void EnableGemSetButton(bool enabled) override { gemSetButtonEnabled = enabled; }
 
     int gridDraws = 0;
     Grid drawnGrid{};
@@ -49,7 +49,7 @@ public:
     std::int32_t score = 0;
     int counterWrites = 0;
     Notice notice = Notice::None;
-    bool pictureSetButtonEnabled = false;
+    bool gemSetButtonEnabled = false;
 
 private:
     std::function<std::uint64_t()> clock_;

@@ -68,16 +68,16 @@ protected:
 };
 
 TEST_P(ArtworkGemTest, PlainGemShowsItsColourInTheMiddleAndBlackAroundIt) {
-    const QImage sheet = DevicePixels(FieldSheet(false, dpr()));
+    const QImage sheet = DevicePixels(FieldSheet(GemSet::Plain, dpr()));
     EXPECT_TRUE(Near(At(sheet, dpr(), left() + 16, 16), GemColour(colour())));
     EXPECT_TRUE(Near(At(sheet, dpr(), left(), 0), Qt::black));
     EXPECT_TRUE(Near(At(sheet, dpr(), left() + 31, 31), Qt::black));
 }
 
 TEST_P(ArtworkGemTest, PreviewGemMatchesTheFieldGemOnTheLightBand) {
-    for (const bool withSymbols : {false, true}) {
-        const QImage field = DevicePixels(FieldSheet(withSymbols, dpr()));
-        const QImage strip = DevicePixels(PreviewStrip(withSymbols, dpr()));
+    for (const GemSet set : {GemSet::Plain, GemSet::Symbols}) {
+        const QImage field = DevicePixels(FieldSheet(set, dpr()));
+        const QImage strip = DevicePixels(PreviewStrip(set, dpr()));
         EXPECT_TRUE(Near(At(strip, dpr(), left(), 0), kLightBand));
         EXPECT_TRUE(Near(At(strip, dpr(), left() + 31, 31), kLightBand));
         // Inside the rim the preview gem is the field gem itself.
@@ -87,20 +87,20 @@ TEST_P(ArtworkGemTest, PreviewGemMatchesTheFieldGemOnTheLightBand) {
     }
 }
 
-TEST_P(ArtworkGemTest, PictureGemCarriesAWhiteSymbolThePlainGemLacks) {
-    const QImage plain = DevicePixels(FieldSheet(false, dpr()));
-    const QImage pictures = DevicePixels(FieldSheet(true, dpr()));
+TEST_P(ArtworkGemTest, SymbolGemCarriesAWhiteSymbolThePlainGemLacks) {
+    const QImage plain = DevicePixels(FieldSheet(GemSet::Plain, dpr()));
+    const QImage symbols = DevicePixels(FieldSheet(GemSet::Symbols, dpr()));
     const auto white = [](QColor c, QPoint) { return IsWhite(c); };
     EXPECT_EQ(0, CountInDisc(plain, dpr(), colour() - 1, 6.0, white));
-    EXPECT_GE(CountInDisc(pictures, dpr(), colour() - 1, 6.0, white), 10);
+    EXPECT_GE(CountInDisc(symbols, dpr(), colour() - 1, 6.0, white), 10);
 }
 
 TEST_P(ArtworkGemTest, ClearedGemIsTheSameWhiteDiscInBothSets) {
     const QRect tile(static_cast<int>((left() + 6 * kTileSize) * dpr()), 0,
                      static_cast<int>(kTileSize * dpr()), static_cast<int>(kTileSize * dpr()));
-    const QImage plain = DevicePixels(FieldSheet(false, dpr()));
-    const QImage pictures = DevicePixels(FieldSheet(true, dpr()));
-    EXPECT_EQ(plain.copy(tile), pictures.copy(tile));
+    const QImage plain = DevicePixels(FieldSheet(GemSet::Plain, dpr()));
+    const QImage symbols = DevicePixels(FieldSheet(GemSet::Symbols, dpr()));
+    EXPECT_EQ(plain.copy(tile), symbols.copy(tile));
     EXPECT_TRUE(Near(At(plain, dpr(), left() + 6 * kTileSize + 16, 16), Qt::white));
     EXPECT_TRUE(Near(At(plain, dpr(), left() + 6 * kTileSize, 0), Qt::black));
     // Every cleared gem looks alike, whatever its colour was.
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(ArtworkEveryColour, ArtworkGemTest,
 // ---- HiDPI ----
 
 TEST(ArtworkHiDpiTest, SheetAtTwoXHasTwiceThePixelsAndSharpDiscEdges) {
-    const QPixmap sheet = FieldSheet(true, 2.0);
+    const QPixmap sheet = FieldSheet(GemSet::Symbols, 2.0);
     EXPECT_EQ(sheet.size(), QSize(768, 64));
     EXPECT_EQ(sheet.devicePixelRatio(), 2.0);
     EXPECT_EQ(sheet.deviceIndependentSize(), QSizeF(384, 32));
@@ -154,7 +154,7 @@ const std::vector<PictureCase>& Pictures() {
          {{{0, 0}, kLightBand}, {{249, 256}, kLightBand}, {{0, 257}, kDarkBand},
           {{249, 512}, kDarkBand}, {{28, 32}, Qt::black}, {{219, 479}, Qt::black},
           {{124, 256}, Qt::black}}},
-        {"PictureStrip", [](qreal dpr) { return PreviewStrip(true, dpr); }, {194, 32},
+        {"PictureStrip", [](qreal dpr) { return PreviewStrip(GemSet::Symbols, dpr); }, {194, 32},
          {{{0, 0}, kLightBand}, {{192, 16}, kLightBand}, {{193, 31}, kLightBand}}},
         {"NoEntryPreview", NoEntryPreview, {32, 96},
          {{{0, 0}, kLightBand}, {{31, 95}, kLightBand},

@@ -76,25 +76,25 @@ TEST(MainWindow, DrawsEveryGemColourAndTheClearedHighlightInItsCell) {
     EXPECT_TRUE(Near(rig.CellCentre(1, 13), art::GemColour(2)));
 }
 
-TEST(MainWindow, ThePictureButtonSwitchesTheFieldToThePlainSetAndBack) {
+TEST(MainWindow, TheGemSetButtonSwitchesTheFieldToThePlainSetAndBack) {
     WindowRig rig;
     Grid grid{};
     grid[0][13] = 2;
     auto tile = [&rig] { return rig.Field()->grab().toImage().copy(0, 13 * 32, 32, 32); };
     rig.window.Panel().DrawGrid(grid, Piece{});
-    const QImage pictures = tile();
-    rig.window.Panel().EnablePictureSetButton(true);
+    const QImage symbols = tile();
+    rig.window.Panel().EnableGemSetButton(true);
     auto* button = rig.window.findChild<QPushButton*>(QStringLiteral("cmdToggleCircles"));
     QTest::mouseClick(button, Qt::LeftButton);
     rig.window.Panel().DrawGrid(grid, Piece{});
     const QImage plain = tile();
-    EXPECT_NE(pictures, plain);
-    EXPECT_EQ(rig.window.Panel().Sheets().TileSet(), 2);
+    EXPECT_NE(symbols, plain);
+    EXPECT_EQ(rig.window.Panel().Sheets().InUse(), GemSet::Plain);
     EXPECT_EQ(rig.audio.effects, std::vector<Effect>{Effect::Click});
     EXPECT_TRUE(rig.Field()->hasFocus());
     QTest::mouseClick(button, Qt::LeftButton);
     rig.window.Panel().DrawGrid(grid, Piece{});
-    EXPECT_EQ(tile(), pictures);
+    EXPECT_EQ(tile(), symbols);
 }
 
 TEST(MainWindow, ThePreviewShowsNoEntrySignsUntilTheFirstPiece) {

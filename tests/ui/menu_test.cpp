@@ -42,14 +42,14 @@ TEST(Menus, TheMenuBarHoldsEveryItemWithItsCaptionAccessKeyShortcutAndCheckMark)
         {Menu, "mnuOptions", "&Options", {}},
         {Check, "mnuMusicOn", "Music On", {}},
         {Check, "mnuSoundOn", "Sound On", {}},
-        {Line, "mnuGameLine3", "", {}},
+        {Line, "mnuOptionsLine1", "", {}},
         {Item, "mnuAdjustSpeedLevels", "Adjust Speed Levels  ", Qt::Key_F11},
         {Menu, "mnuHelp", "&Help", {}},
         {Item, "mnuHowToPlay", "&How To Play   ", Qt::Key_F1},
         {Item, "mnuControls", "&Controls", Qt::Key_F12},
-        {Line, "mnuGameLine4", "", {}},
+        {Line, "mnuHelpLine1", "", {}},
         {Item, "mnuAbout", "&About  ", {}},
-        {Line, "mnuGameLine5", "", {}},
+        {Line, "mnuHelpLine2", "", {}},
         {Item, "mnuDonate", "Make a Donation", {}},
     };
     WindowRig rig;

@@ -50,7 +50,7 @@ struct WindowRig {
     }
     // The plain set shows each gem's colour right up to its centre.
     void UsePlainSet() {
-        window.Panel().EnablePictureSetButton(true);
+        window.Panel().EnableGemSetButton(true);
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdToggleCircles")), Qt::LeftButton);
         audio.effects.clear();
     }
