@@ -13,6 +13,8 @@ import wave
 
 import mido
 
+from known_melodies import quotations
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 TRACKS = ['track00.mid', 'track01.mid', 'track02.mid', 'track03.mid']
 EFFECTS = {'m_click.wav': 0.080, 'm_combo.wav': 0.600, 'm_gameover.wav': 2.000}  # longest, seconds
@@ -61,6 +63,34 @@ def music_faults(path):
     return faults
 
 
+def melodic_lines(song):
+    """{(part name, 'top' or 'bottom'): [(tick, key)]} of every pitched part, one note per onset."""
+    lines = {}
+    for track in song.tracks:
+        onsets, tick = {}, 0
+        for msg in track:
+            tick += msg.time
+            if msg.type == 'note_on' and msg.velocity > 0 and msg.channel != 9:
+                onsets.setdefault(tick, []).append(msg.note)
+        if not onsets:
+            continue
+        ticks = sorted(onsets)
+        lines[(track.name, 'top')] = [(t, max(onsets[t])) for t in ticks]
+        if any(len(keys) > 1 for keys in onsets.values()):
+            lines[(track.name, 'bottom')] = [(t, min(onsets[t])) for t in ticks]
+    return lines
+
+
+def quotation_faults(path):
+    song = mido.MidiFile(path)
+    bar = 4 * song.ticks_per_beat
+    faults = []
+    for (part, voice), line in melodic_lines(song).items():
+        for index, tune in quotations([key for _, key in line]):
+            faults.append(f'{part} ({voice} line) at bar {line[index][0] // bar + 1} follows {tune}')
+    return faults
+
+
 def effect_faults(path, longest):
     with wave.open(path) as w:
         if w.getsampwidth() != 2 or w.getframerate() not in (22050, 44100):
@@ -83,7 +113,8 @@ def effect_faults(path, longest):
 def main():
     faults = []
     for name in TRACKS:
-        faults += [f'{name}: {f}' for f in music_faults(os.path.join(HERE, 'music', name))]
+        path = os.path.join(HERE, 'music', name)
+        faults += [f'{name}: {f}' for f in music_faults(path) + quotation_faults(path)]
     for name, longest in EFFECTS.items():
         faults += [f'{name}: {f}' for f in effect_faults(os.path.join(HERE, 'sounds', name), longest)]
     for fault in faults:

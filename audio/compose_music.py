@@ -254,7 +254,7 @@ def title_theme():
     verse = ('C5:q. D5:e C5:q A4:q  E5:h. C5:q  D5:q. C5:e Bb4:q D5:q  C5:w '
              'F5:q. E5:e D5:q A4:q  Bb4:q D5:q F5:q D5:q  G5:q. F5:e E5:q D5:q  E5:h. r:q')
     verse_home = ('C5:q. D5:e C5:q A4:q  E5:h. C5:q  D5:q. C5:e Bb4:q D5:q  C5:w '
-                  'F5:q. G5:e A5:q F5:q  D5:q. F5:e Bb5:q A5:q  G5:q F5:q E5:q D5:q  C5:h. r:q')
+                  'F5:q. G5:e A5:q F5:q  D5:q. E5:e F5:q Bb5:q  G5:q F5:q E5:q D5:q  C5:h. r:q')
     bridge = ('F5:h D5:q F5:q  G5:h E5:q C5:q  A5:q. G5:e E5:q C5:q  D5:w '
               'F5:q. E5:e D5:q Bb4:q  C5:q E5:q G5:q C6:q  A5:q. G5:e F5:q D5:q  E5:h G5:h')
 
@@ -288,7 +288,7 @@ def game_track_one():
     piece = Piece('Lumivorne - Game 1', 108, 'A', MINOR,
                   {'vibes': vibes, 'piano': piano, 'pad': pad, 'bass': bass, 'drums': drums})
 
-    call = ('A4:e C5:e E5:q D5:e C5:e B4:q  C5:q. A4:e F5:h  E5:e G5:e E5:q D5:e C5:e D5:q '
+    call = ('A4:e E5:e C5:q D5:e E5:e G5:q  E5:q. A4:e F5:h  E5:e G5:e E5:q D5:e C5:e D5:q '
             'D5:h B4:q G4:q  A4:e C5:e E5:q A5:q G5:e E5:e  F5:q. E5:e C5:h '
             'D5:e F5:e A5:q F5:e D5:e C5:q  B4:h G#4:q r:q')
     answer = ('E5:q. D5:e C5:q A4:q  F5:q. E5:e C5:q A4:q  G5:q. F5:e E5:q C5:q  D5:h. r:q '
