@@ -46,8 +46,8 @@ GM = {
     'Electric Piano 1': 4, 'Electric Piano 2': 5, 'Vibraphone': 11,
     'Electric Guitar (clean)': 27, 'Acoustic Bass': 32, 'Electric Bass (finger)': 33,
     'Synth Bass 1': 38, 'Synth Bass 2': 39, 'Orchestral Harp': 46,
-    'String Ensemble 1': 48, 'String Ensemble 2': 49, 'Synth Strings 1': 50,
-    'Brass Section': 61, 'Synth Brass 1': 62, 'Clarinet': 71, 'Flute': 73,
+    'String Ensemble 1': 48, 'Synth Strings 1': 50,
+    'Choir Aahs': 52, 'Brass Section': 61, 'Synth Brass 1': 62, 'Clarinet': 71, 'Flute': 73,
     'Lead 1 (square)': 80, 'Pad 2 (warm)': 89, 'Pad 3 (polysynth)': 90,
     'Standard Kit': 0,  # on the drum channel
 }
@@ -318,11 +318,11 @@ class Piece:
 # track00: the title theme. F major, slow; flute over harp and strings, brushes-light kit.
 
 def title_theme():
-    flute = Part(0, GM['Flute'], volume=127, pan=60, reverb=60)
-    harp = Part(1, GM['Orchestral Harp'], volume=104, pan=76, reverb=60)
-    strings = Part(2, GM['String Ensemble 1'], volume=64, pan=50, reverb=70)
-    bass = Part(3, GM['Acoustic Bass'], volume=110, pan=64, reverb=30)
-    drums = Part(DRUM_CHANNEL, GM['Standard Kit'], volume=120, pan=64, reverb=40)
+    flute = Part(0, GM['Flute'], volume=71, pan=60, reverb=60)
+    harp = Part(1, GM['Orchestral Harp'], volume=79, pan=76, reverb=60)
+    strings = Part(2, GM['String Ensemble 1'], volume=78, pan=50, reverb=70)
+    bass = Part(3, GM['Acoustic Bass'], volume=89, pan=64, reverb=30)
+    drums = Part(DRUM_CHANNEL, GM['Standard Kit'], volume=127, pan=64, reverb=40)
     piece = Piece('Lumivorne - Title', 76, 'F', MAJOR,
                   {'flute': flute, 'harp': harp, 'strings': strings, 'bass': bass, 'drums': drums})
 
@@ -358,12 +358,12 @@ def title_theme():
 # Form: intro, A, A', bridge, A', outro.
 
 def game_track_one():
-    vibes = Part(0, GM['Vibraphone'], volume=127, pan=58, reverb=50)
-    piano = Part(1, GM['Electric Piano 1'], volume=96, pan=78, reverb=40)
-    pad = Part(2, GM['Pad 2 (warm)'], volume=90, pan=46, reverb=60)
-    bass = Part(3, GM['Electric Bass (finger)'], volume=104, reverb=20)
-    clarinet = Part(4, GM['Clarinet'], volume=100, pan=40, reverb=50)
-    drums = Part(DRUM_CHANNEL, GM['Standard Kit'], volume=120, reverb=30)
+    vibes = Part(0, GM['Vibraphone'], volume=118, pan=58, reverb=50)
+    piano = Part(1, GM['Electric Piano 1'], volume=64, pan=78, reverb=40)
+    pad = Part(2, GM['Pad 2 (warm)'], volume=81, pan=46, reverb=60)
+    bass = Part(3, GM['Electric Bass (finger)'], volume=74, reverb=20)
+    clarinet = Part(4, GM['Clarinet'], volume=66, pan=40, reverb=50)
+    drums = Part(DRUM_CHANNEL, GM['Standard Kit'], volume=127, reverb=30)
     piece = Piece('Lumivorne - Game 1', 108, 'A', MINOR,
                   {'vibes': vibes, 'piano': piano, 'pad': pad, 'bass': bass,
                    'clarinet': clarinet, 'drums': drums})
@@ -382,13 +382,13 @@ def game_track_one():
               'r:h F4:e A4:e C5:e A4:e | B4:q G#4:q E4:q B3:q')
 
     groove = {(KICK, 100): 'x.......x.x.....', (SNARE, 96): '....x.......x...',
-              (RIDE, 80): 'x.xox.xox.xox.xo'}
+              (CLOSED_HAT, 80): 'x.xox.xox.xox.xo', (RIDE, 76): 'x...............'}
     lift = {(KICK, 100): 'x.......x.x...x.', (SNARE, 96): '....x.......x..o',
             (CLOSED_HAT, 84): 'x.xxx.xxx.xxx.xx'}
     half = {(KICK, 100): 'x...............', (SIDE_STICK, 90): '........x.......',
             (CLOSED_HAT, 76): 'x.x.x.x.x.x.x.x.'}
     fill = {(KICK, 100): 'x.......x.......', (SNARE, 96): '....x.....x.xoxx',
-            (RIDE, 80): 'x.xox.xox.......', (MID_TOM, 90): '..............x.'}
+            (CLOSED_HAT, 80): 'x.xox.xox.......', (MID_TOM, 90): '..............x.'}
     walk_in = {(KICK, 100): 'x.......x.x.....', (PEDAL_HAT, 80): '..x...x...x...x.'}
     crash = lambda bar: {**bar, (CRASH, 84): 'x...............'}
 
@@ -418,14 +418,14 @@ def game_track_one():
 # Form: intro, verse, verse', chorus, break, chorus.
 
 def game_track_two():
-    guitar = Part(0, GM['Electric Guitar (clean)'], volume=127, pan=56, reverb=45, chorus=60)
-    stabs = Part(1, GM['Pad 3 (polysynth)'], volume=88, pan=82, reverb=40)
-    strings = Part(2, GM['String Ensemble 2'], volume=92, pan=40, reverb=60)
-    bass = Part(3, GM['Synth Bass 2'], volume=96, reverb=15)
-    brass = Part(4, GM['Brass Section'], volume=96, pan=70, reverb=45)
+    guitar = Part(0, GM['Electric Guitar (clean)'], volume=54, pan=56, reverb=45, chorus=60)
+    stabs = Part(1, GM['Pad 3 (polysynth)'], volume=48, pan=82, reverb=40)
+    choir = Part(2, GM['Choir Aahs'], volume=59, pan=40, reverb=60)
+    bass = Part(3, GM['Synth Bass 2'], volume=53, reverb=15)
+    brass = Part(4, GM['Brass Section'], volume=68, pan=70, reverb=45)
     drums = Part(DRUM_CHANNEL, GM['Standard Kit'], volume=120, reverb=25)
     piece = Piece('Lumivorne - Game 2', 120, 'E', MINOR_WITH_SIXTHS,
-                  {'guitar': guitar, 'stabs': stabs, 'strings': strings, 'bass': bass,
+                  {'guitar': guitar, 'stabs': stabs, 'choir': choir, 'bass': bass,
                    'brass': brass, 'drums': drums})
 
     verse_chords = 'Em | A | Em | A | G | D | C | B'
@@ -456,20 +456,20 @@ def game_track_two():
 
     riff_bass = Bass(bass, '1:e 1:e 8:e 1:e r:e 1:e 8:e 5:e', velocity=96)
     stab = Comp(stabs, floor=pitch('G3'), rhythm='x:e r:e r:e x:e r:e x:e r:q', velocity=80)
-    strings_above = Pad(strings, floor=pitch('B4'), velocity=66)
+    choir_above = Pad(choir, floor=pitch('B4'), velocity=66)
 
     piece.section('Em | A | Em | A', bass=riff_bass, comp=stab, drums=[count_in] * 3 + [fill],
                   dynamics=(0.85, 0.95))
     piece.section(verse_chords, melody=Melody(guitar, verse, 108), bass=riff_bass, comp=stab,
                   drums=[crash(drive)] + [drive] * 6 + [fill], dynamics=(0.95, 1.0))
     piece.section(verse_chords, melody=Melody(guitar, verse_again, 110), bass=riff_bass, comp=stab,
-                  pad=strings_above, drums=[crash(drive)] + [drive] * 6 + [fill], dynamics=(1.0, 1.05))
+                  pad=choir_above, drums=[crash(drive)] + [drive] * 6 + [fill], dynamics=(1.0, 1.05))
     piece.section(chorus_chords, melody=Melody(guitar, chorus, 112), counter=Melody(brass, answer, 92),
-                  bass=Bass(bass, '1:q 8:q 1:q 8:q', velocity=96), pad=strings_above,
+                  bass=Bass(bass, '1:q 8:q 1:q 8:q', velocity=96), pad=choir_above,
                   drums=[crash(chorus_beat)] + [chorus_beat] * 6 + [fill], dynamics=(1.0, 1.05))
     piece.section('Em | A | C | B', bass=riff_bass, drums=[toms] * 3 + [fill], dynamics=(0.9, 1.0))
     piece.section(chorus_chords, melody=Melody(guitar, chorus, 114), counter=Melody(brass, answer, 96),
-                  bass=Bass(bass, '1:q 8:q 1:q 8:q', velocity=96), comp=stab, pad=strings_above,
+                  bass=Bass(bass, '1:q 8:q 1:q 8:q', velocity=96), comp=stab, pad=choir_above,
                   drums=[crash(chorus_beat)] + [chorus_beat] * 6 + [fill], dynamics=(1.05, 1.0))
     return piece
 
@@ -480,12 +480,12 @@ def game_track_two():
 # Form: intro, A, A', bridge, break, A, bridge.
 
 def game_track_three():
-    lead = Part(0, GM['Lead 1 (square)'], volume=112, pan=60, reverb=40, chorus=20)
-    arp = Part(1, GM['Electric Piano 2'], volume=100, pan=80, reverb=40)
-    strings = Part(2, GM['Synth Strings 1'], volume=84, pan=44, reverb=60)
-    bass = Part(3, GM['Synth Bass 1'], volume=100, reverb=15)
-    brass = Part(4, GM['Synth Brass 1'], volume=92, pan=34, reverb=40)
-    drums = Part(DRUM_CHANNEL, GM['Standard Kit'], volume=124, reverb=25)
+    lead = Part(0, GM['Lead 1 (square)'], volume=38, pan=60, reverb=40, chorus=20)
+    arp = Part(1, GM['Electric Piano 2'], volume=71, pan=80, reverb=40)
+    strings = Part(2, GM['Synth Strings 1'], volume=33, pan=44, reverb=60)
+    bass = Part(3, GM['Synth Bass 1'], volume=62, reverb=15)
+    brass = Part(4, GM['Synth Brass 1'], volume=42, pan=34, reverb=40)
+    drums = Part(DRUM_CHANNEL, GM['Standard Kit'], volume=118, reverb=25)
     piece = Piece('Lumivorne - Game 3', 138, 'D', MINOR,
                   {'lead': lead, 'arp': arp, 'strings': strings, 'bass': bass, 'brass': brass,
                    'drums': drums})
@@ -504,9 +504,9 @@ def game_track_three():
               'Bb3:e. Bb3:s r:e G3:e Bb3:q D4:q | C#4:q E4:q A4:q E4:q')
 
     run = {(KICK, 106): 'x...x...x...x...', (SNARE, 102): '....x.......x...',
-           (CLOSED_HAT, 86): 'xoxoxoxoxoxoxoxo', (OPEN_HAT, 74): '..x...x...x...x.'}
+           (CLOSED_HAT, 86): 'xoxoxoxoxoxoxo.o', (OPEN_HAT, 74): '..............x.'}
     bridge_beat = {(KICK, 106): 'x..x..x...x..x..', (SNARE, 102): '....x.......x...',
-                   (RIDE, 84): 'x.x.x.x.x.x.x.x.', (TAMBOURINE, 72): '....x.......x...'}
+                   (CLOSED_HAT, 84): 'x.x.x.x.x.x.x.x.', (TAMBOURINE, 72): '....x.......x...'}
     half = {(KICK, 106): 'x.........x.....', (SNARE, 102): '........x.......',
             (CLOSED_HAT, 80): 'x.x.x.x.x.x.x.x.'}
     fill = {(KICK, 106): 'x...x...x.......', (SNARE, 102): '....x.......xxxx',

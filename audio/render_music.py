@@ -22,7 +22,7 @@ import mido
 
 RATE = 44100
 CHANNELS = 2
-GAIN = 0.5  # FluidSynth's own default of 0.2 leaves the mix about 8 dB quieter than the effects
+GAIN = 0.55  # above FluidSynth's default of 0.2, so the scores' quieter parts need no volume past 127
 
 
 def synth(soundfont, midi, raw):
