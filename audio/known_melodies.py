@@ -5,9 +5,8 @@ follows one in any key, at any octave and in any rhythm is caught. A repeated no
 tune with a note split in two or two notes tied is still the same tune.
 """
 
-import re
+from compose_music import pitch
 
-STEPS = {'C': 0, 'D': 2, 'E': 4, 'F': 5, 'G': 7, 'A': 9, 'B': 11}
 RUN = 6  # consecutive intervals that make a quotation
 
 MELODIES = {
@@ -35,12 +34,6 @@ MELODIES = {
 }
 
 
-def key_number(name):
-    m = re.fullmatch(r'([A-G])([#b]?)(-?\d)', name)
-    letter, accidental, octave = m.groups()
-    return 12 * (int(octave) + 1) + STEPS[letter] + {'#': 1, 'b': -1, '': 0}[accidental]
-
-
 def intervals(keys):
     """Steps between successive notes, a repeated note counted once."""
     distinct = [k for i, k in enumerate(keys) if i == 0 or k != keys[i - 1]]
@@ -50,7 +43,7 @@ def intervals(keys):
 def _runs():
     runs = {}
     for name, notes in MELODIES.items():
-        steps = intervals([key_number(n) for n in notes.split()])
+        steps = intervals([pitch(n) for n in notes.split()])
         for i in range(len(steps) - RUN + 1):
             runs.setdefault(tuple(steps[i:i + RUN]), name)
     return runs
