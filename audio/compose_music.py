@@ -192,6 +192,9 @@ class Piece:
                 self.play_melody(origin, bars, line)
         for bar, offset, beats, (root, shape) in spans:
             start = origin + bar * BEATS_PER_BAR + offset
+            if pad and comp and set(self.voicing(root, shape, pad.floor)) & set(
+                    self.voicing(root, shape, comp.floor)):
+                raise ValueError(f'{self.title}: the pad doubles the comping at beat {start}')
             if bass:
                 self.play_bass(start, beats, root, shape, bass)
             if pad:
