@@ -65,8 +65,12 @@ int DiskOutputTest::PeakOfNext(std::uintmax_t bytes) {
         }
         std::this_thread::sleep_for(1ms);
     }
+    return Peak(LeftChannel(from, bytes));
+}
+
+int Peak(const std::vector<std::int16_t>& samples) {
     int peak = 0;
-    for (std::int16_t sample : LeftChannel(from, bytes)) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    for (std::int16_t sample : samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
     return peak;
 }
 

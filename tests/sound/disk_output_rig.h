@@ -87,6 +87,9 @@ protected:
     CallQueue calls_;
 };
 
+// The loudest sample.
+int Peak(const std::vector<std::int16_t>& samples);
+
 // What a listener makes of the output: which of some tones sounds in each stretch of time.
 struct Listening {
     // Per 50 ms, from the first sound heard: the index of the loudest tone, -1 for silence.

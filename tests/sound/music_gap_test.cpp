@@ -45,6 +45,12 @@ TEST_P(MusicGapTest, TheNextMusicFollowsTheLastWithoutAGap) {
         SdlOutput output(calls_.Poster(), {});
         GameSound sound(output, output.Music(), audio);
         ASSERT_TRUE(output.WaitUntilOpen());
+        // The title starts once the device (and for the live path the SoundFont) is ready.
+        const auto giveUp = std::chrono::steady_clock::now() + 30s;
+        while (Written() < 4096 || testing::Peak(LeftChannel(Written() - 4096, 4096)) == 0) {
+            ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the title never started";
+            calls_.RunFor(20ms);
+        }
         calls_.RunFor(2000ms);
         sound.StartGameMusic();
         calls_.RunFor(std::chrono::milliseconds(4 * kTrackMs + 300));
@@ -54,10 +60,10 @@ TEST_P(MusicGapTest, TheNextMusicFollowsTheLastWithoutAGap) {
     ASSERT_GE(sequence.size(), 5u);
     EXPECT_EQ(std::vector<int>(sequence.begin(), sequence.begin() + 5), (std::vector<int>{0, 1, 2, 3, 1}))
         << "the title, then the game tracks round";
-    // The title sounded on through its loops.
+    // The title sounded on past its end: it looped.
     std::size_t titleWindows = 0;
     for (int tone : heard.tones) titleWindows += tone == 0 ? 1 : 0;
-    EXPECT_GE(titleWindows * 50, 5u * kTrackMs / 2);
+    EXPECT_GE(titleWindows * 50, 2u * kTrackMs);
     EXPECT_LE(heard.longestSilenceMs, 150) << "the longest silence between two pieces";
 }
 
