@@ -71,8 +71,9 @@ TEST(LiveMusic, AFileStartedAsTheLastOneEndsPlaysToItsOwnEnd) {
         // Somewhere around the end of the first file.
         const long startAt = filler.Frames() + tuneFrames - 2 * kBlockFrames + static_cast<long>(random() % (4 * kBlockFrames));
         while (filler.Frames() < startAt) std::this_thread::yield();
-        music.Start(second, Repeat::Once);
+        // Read before the start, so a block already on its way counts in the file's favour.
         const long started = filler.Frames();
+        music.Start(second, Repeat::Once);
         const auto giveUp = std::chrono::steady_clock::now() + 2s;
         while (music.CurrentState() == LiveMusic::State::Playing) {
             ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "trial " << trial << ": the second file never ended";
