@@ -1,5 +1,5 @@
-// Plays real games in the real main window and prints what they cost: processor time while a
-// game waits, how late its steps come, how fast a key shows on the field, how long the window
+// Plays real games in the real main window and prints what they cost: processor time on the title
+// screen and while a game waits, how late its steps come, how fast a key shows on the field, how long the window
 // takes to appear and how much memory the program holds, all with the music and effects playing
 // (the build's audio folder, on the default sound device; SDL_AUDIODRIVER=dummy stands in for
 // one where there is none), and how soon an effect reaches the output. Run by hand, for about a minute:
@@ -39,6 +39,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int kTitleWarmUpMs = 2000;
+constexpr int kTitleMeasureMs = 20000;
 constexpr int kLevel0WarmUpMs = 2000;
 constexpr int kLevel0MeasureMs = 30000;
 constexpr int kLevel18WarmUpMs = 1000;
@@ -48,10 +50,10 @@ constexpr int kKeyCount = 200;
 constexpr int kKeyTimeoutMs = 250;
 constexpr double kCpuBarPercent = 2.0;
 constexpr double kLatenessBarMs = 4.0;
-constexpr double kSoundCpuGoalPercent = 0.7;
-constexpr double kMemoryGoalMiB = 60;
+constexpr double kSoundCpuGoalPercent = 0.4;
+constexpr double kMemoryGoalMiB = 50;
 constexpr double kStartUpGoalMs = 250;
-constexpr double kEffectGoalMs = 50;
+constexpr double kEffectGoalMs = 30;
 constexpr int kEffectCount = 20;
 
 double MsBetween(Clock::time_point from, Clock::time_point to) {
@@ -97,6 +99,20 @@ struct TimedGame {
     double pumpsPerSecond = 0;
     std::int16_t levelAtEnd = -1;
 };
+
+// The title screen with its music, before any game: what the program costs while nobody plays.
+CpuUse TimeTitleScreen() {
+    CpuReading start;
+    CpuUse use;
+    QEventLoop loop;
+    QTimer::singleShot(kTitleWarmUpMs, Qt::PreciseTimer, &loop, [&] { start = ReadCpu(); });
+    QTimer::singleShot(kTitleWarmUpMs + kTitleMeasureMs, Qt::PreciseTimer, &loop, [&] {
+        use = CpuBetween(start, ReadCpu());
+        loop.quit();
+    });
+    loop.exec();
+    return use;
+}
 
 // Sets a level as if the game had earned it; runs inside the new game's first pump.
 void StartAtLevel(Rig& rig, std::int16_t level) {
@@ -298,8 +314,8 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     MeasuringHost host(qtHost);
     // The build's audio folder: the program lies one folder deeper than the game's.
     SdlOutput::Settings sound;
-    SdlGameAudio audio(QFile::encodeName(FindAudioFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))).toStdString(),
-                       sound);
+    const std::string audioFolder = QFile::encodeName(FindAudioFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))).toStdString();
+    SdlGameAudio audio(audioFolder, sound);
     MainWindow window(host, audio, tables);
     auto* field = window.findChild<BufferedSurface*>(QStringLiteral("picGrid"));
     auto* newGame = window.findChild<QAction*>(QStringLiteral("mnuNewGame"));
@@ -323,6 +339,7 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     if (!audio.Output().WaitUntilOpen()) Fail("no sound device: try SDL_AUDIODRIVER=dummy");
     const auto startUpDone = Clock::now();
     Rig rig{window, host, *newGame, *field};
+    const CpuUse title = TimeTitleScreen();
     const TimedGame level0 = PlayTimedGame(rig, 0, kLevel0WarmUpMs, kLevel0MeasureMs);
     const TimedGame level18 = PlayTimedGame(rig, 18, kLevel18WarmUpMs, kLevel18MeasureMs);
     const KeyFigures keys = TimeKeys(rig);
@@ -334,6 +351,8 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     rows.push_back({"start-up, main() to first painted field", Format("%.1f ms", startUpMs), ""});
     rows.push_back({"start-up, main() to sound device and synthesizer ready", Format("%.1f ms", MsBetween(programStart, startUpDone)),
                     "off the GUI thread"});
+    rows.push_back({"CPU, title screen (getrusage)", Format("%.3f %% of a core", title.rusagePercent),
+                    Format("over %.1f s, no game", title.wallSeconds)});
     AddCpuRows(rows, "level-0 game", level0);
     AddSpreadRows(rows, "step lateness, level 0", level0.latenessMs, std::to_string(level0.latenessMs.size()) + " waits");
     AddCpuRows(rows, "level-18 game", level18);
@@ -350,10 +369,11 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     rows.push_back({"resident memory at end (VmRSS)", Format("%.1f MiB", static_cast<double>(memory.residentKb) / 1024), ""});
     rows.push_back({"peak resident memory (VmHWM)", Format("%.1f MiB", static_cast<double>(memory.peakResidentKb) / 1024), ""});
 
+    const bool rendered = QFile::exists(QString::fromStdString(audioFolder + "/music/track00.ogg"));
     std::printf("Lumivorne window benchmark: Qt %s, platform %s, pixel ratio %.2f, sound driver %s (%d Hz, %d-frame buffers), "
-                "run %.1f s\n\n",
+                "music %s, run %.1f s\n\n",
                 qVersion(), qPrintable(QGuiApplication::platformName()), qApp->devicePixelRatio(), SDL_GetCurrentAudioDriver(),
-                sound.sampleRate, sound.bufferFrames,
+                sound.sampleRate, sound.bufferFrames, rendered ? "rendered (Ogg Vorbis)" : "synthesized live (no renderings)",
                 std::chrono::duration<double>(Clock::now() - programStart).count());
     PrintTable(rows);
 
@@ -364,11 +384,11 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
                 met ? "MET" : "NOT MET", cpu, kCpuBarPercent, allP99, kLatenessBarMs);
     const double memoryMiB = static_cast<double>(memory.peakResidentKb) / 1024;
     const double effectMs = Percentile(effects, 100);
-    const bool soundMet = cpu <= kSoundCpuGoalPercent && memoryMiB <= kMemoryGoalMiB && startUpMs <= kStartUpGoalMs &&
+    const bool soundMet = cpu <= kSoundCpuGoalPercent && title.rusagePercent <= kSoundCpuGoalPercent && memoryMiB <= kMemoryGoalMiB && startUpMs <= kStartUpGoalMs &&
                           effects.size() == kEffectCount && effectMs <= kEffectGoalMs;
-    std::printf("sound goals %s: level-0 CPU %.3f %% (at most %.1f %%), peak memory %.1f MiB (at most %.0f MiB), start-up %.1f ms "
+    std::printf("sound goals %s: level-0 CPU %.3f %%, title screen %.3f %% (each at most %.1f %%), peak memory %.1f MiB (at most %.0f MiB), start-up %.1f ms "
                 "(at most %.0f ms), slowest effect %.1f ms (at most %.0f ms)\n",
-                soundMet ? "MET" : "NOT MET", cpu, kSoundCpuGoalPercent, memoryMiB, kMemoryGoalMiB, startUpMs, kStartUpGoalMs, effectMs,
+                soundMet ? "MET" : "NOT MET", cpu, title.rusagePercent, kSoundCpuGoalPercent, memoryMiB, kMemoryGoalMiB, startUpMs, kStartUpGoalMs, effectMs,
                 kEffectGoalMs);
     return met && soundMet ? 0 : 2;
 }

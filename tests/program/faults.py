@@ -27,6 +27,8 @@ def cases(audio):
     """(name, how to break the room, lines allowed on standard error)."""
     yield "nothing broken", lambda room, env: None, 0
     yield "no sound device", lambda room, env: env.update(SDL_AUDIODRIVER="no-such-device"), 1
+    # ALSA that finds no card: libasound has lines of its own to say about that.
+    yield "no sound card", lambda room, env: env.update(SDL_AUDIODRIVER="alsa", ALSA_CONFIG_PATH=os.path.join(room, "no-alsa.conf")), 1
     yield "audio folder missing", lambda room, env: shutil.rmtree(os.path.join(room, "audio")), 1
     for name in audio_files(audio):
         yield f"{name} garbage", lambda room, env, n=name: write(os.path.join(room, "audio", n), os.urandom(3000)), 1
