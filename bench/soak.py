@@ -5,7 +5,8 @@ usage: bench/soak.py <monkey executable> [minutes, default 60]
 
 Run by hand, never by ctest. The monkey runs from a temporary copy with its build's audio
 folder beside it, so it plays the real music and effects; SDL's dummy driver mixes them at the
-pace of a sound card that is not there. Prints resident memory once a minute, and at the end
+pace of a sound card that is not there. Prints resident memory once a minute (split into the
+process's own memory and the pages of mapped files: library code, fonts), and at the end
 VmRSS at 1, 10, 30 and 60 minutes (those within the run), the growth after the first minute
 and after the first ten, and the processor share of the whole run.
 """
@@ -23,11 +24,19 @@ OVERRUN_S = 20
 
 
 def resident_kb(pid):
+    """Resident memory in kB: all of it, the process's own (heap, stacks) and the mapped files
+    (code of the libraries, fonts) that it has touched."""
+    fields = {}
     with open(f"/proc/{pid}/status") as status:
         for line in status:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1])
-    return -1
+            name, _, value = line.partition(":")
+            if name in ("VmRSS", "RssAnon", "RssFile"):
+                fields[name] = int(value.split()[0])
+    return fields["VmRSS"], fields["RssAnon"], fields["RssFile"]
+
+
+def megabytes(reading):
+    return f"{reading[0] / 1024:.1f} MB (own {reading[1] / 1024:.1f}, files {reading[2] / 1024:.1f})"
 
 
 def cpu_seconds(pid):
@@ -72,18 +81,19 @@ def watch(proc, minutes):
             break
         readings[minute] = resident_kb(proc.pid)
         cpu = cpu_seconds(proc.pid)
-        print(f"minute {minute:3d}: resident {readings[minute] / 1024:.1f} MB, processor "
+        print(f"minute {minute:3d}: resident {megabytes(readings[minute])}, processor "
               f"{100 * cpu / (time.monotonic() - start):.2f} % of a core", flush=True)
         minute += 1
     status = proc.wait()
     print(f"monkey ended with status {status}")
     for checkpoint in CHECKPOINTS_MIN:
         if checkpoint in readings:
-            print(f"after {checkpoint:3d} min: resident {readings[checkpoint] / 1024:.1f} MB")
+            print(f"after {checkpoint:3d} min: resident {megabytes(readings[checkpoint])}")
     last = max(readings, default=0)
     for since in (1, 10):
         if since in readings and last > since:
-            print(f"growth from minute {since} to minute {last}: {(readings[last] - readings[since]) / 1024:+.1f} MB")
+            grown = [(after - before) / 1024 for after, before in zip(readings[last], readings[since])]
+            print(f"growth from minute {since} to minute {last}: {grown[0]:+.1f} MB (own {grown[1]:+.1f}, files {grown[2]:+.1f})")
     if readings:
         print(f"processor {100 * cpu / (last * 60):.2f} % of a core over {last} min")
     return status
