@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/audio.h"
-#include "highscores/highscore_table.h"
+#include "core/highscore_table.h"
 
 class QLabel;
 class QPushButton;
@@ -19,7 +19,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FillHighscores();
