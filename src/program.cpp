@@ -22,6 +22,8 @@ int RunProgram(int argc, char** argv, const std::function<void(MainWindow&)>& af
     guard.reset();
     QApplication::setApplicationName(QStringLiteral("Lumivorne"));
     QApplication::setApplicationVersion(QString::fromLatin1(build::kVersion));
+    // The launcher's name: a Wayland desktop finds the game's icon and launcher by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lumivorne.Lumivorne"));
 
     RunTables tables;
     QtHost host;
