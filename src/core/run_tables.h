@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/speeds.h"
-#include "highscores/highscore_table.h"
+#include "core/highscore_table.h"
 
 namespace lumivorne {
 

@@ -1,5 +1,7 @@
 #include "core/runs.h"
 
+#include <algorithm>
+
 namespace lumivorne {
 namespace {
 
@@ -37,8 +39,9 @@ int MarkRuns(const Grid& grid, Marks& marks) {
 }
 
 void ClearCell(Grid& grid, int x, int y) {
-    for (int k = y; k >= 1; --k) grid[x][k] = grid[x][k - 1];
-    grid[x][0] = 0;
+    auto& column = grid[x];
+    std::shift_right(column.begin(), column.begin() + y + 1, 1);
+    column[0] = 0;
 }
 
 }  // namespace lumivorne

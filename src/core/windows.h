@@ -1,6 +1,6 @@
 #pragma once
 
-#include "highscores/highscore_table.h"
+#include "core/highscore_table.h"
 
 namespace lumivorne {
 

@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <algorithm>
-#include <cmath>
 
 namespace lumivorne {
 
@@ -31,10 +29,6 @@ void QtHost::PumpEvents(std::optional<std::uint32_t> wakeAt) {
     wakeUp_.stop();
 }
 
-float QtHost::RandomUnit() {
-    // generate_canonical may round up to 1 for float; the game needs [0, 1).
-    const float draw = std::uniform_real_distribution<float>(0.0F, 1.0F)(random_);
-    return std::min(draw, std::nextafter(1.0F, 0.0F));
-}
+float QtHost::RandomUnit() { return UnitDraw(random_); }
 
 }  // namespace lumivorne

@@ -6,10 +6,13 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
+#include <QPolygonF>
 #include <QSize>
 #include <QtMath>
 
+#include <cmath>
 #include <utility>
 
 namespace lumivorne::art::detail {
@@ -44,6 +47,26 @@ QPixmap PaintPicture(QSize logical, qreal dpr, Paint&& paint) {
 inline void PaintBands(QPainter& p, QSize size) {
     p.fillRect(QRectF(0, 0, size.width(), size.height()), kDarkBand);
     p.fillRect(QRectF(0, 0, size.width(), kLightBandLastRow + 1), kLightBand);
+}
+
+// Angles are in degrees, clockwise from straight up, as one reads a clock face.
+inline QPointF Polar(QPointF centre, qreal radius, qreal degrees) {
+    const qreal a = qDegreesToRadians(degrees);
+    return centre + QPointF(radius * std::sin(a), -radius * std::cos(a));
+}
+
+inline QPainterPath Polygon(const QPolygonF& points) {
+    QPainterPath path;
+    path.addPolygon(points);
+    path.closeSubpath();
+    return path;
+}
+
+// A five-pointed star, one point straight up: tips `outer` from the centre, notches `inner`.
+inline QPainterPath StarOutline(QPointF centre, qreal outer, qreal inner) {
+    QPolygonF points;
+    for (int i = 0; i < 10; ++i) points << Polar(centre, i % 2 == 0 ? outer : inner, 36.0 * i);
+    return Polygon(points);
 }
 
 }  // namespace lumivorne::art::detail

@@ -6,35 +6,24 @@
 #include <QPolygonF>
 
 #include <cmath>
-#include <cstdint>
+#include <random>
 #include <vector>
 
 namespace lumivorne::art {
 namespace {
 
-// A fixed-seed generator, so the tear looks the same at every start and every resolution.
-class Tearing {
-public:
-    explicit Tearing(std::uint32_t seed) : state_(seed) {}
+// Seeded the same every time, so the tear looks the same at every start and every resolution.
+using Tearing = std::mt19937;
 
-    // Uniform in [0, 1).
-    qreal Next() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return static_cast<qreal>(state_) / 4294967296.0;
-    }
-
-private:
-    std::uint32_t state_;
-};
+// Uniform in [0, 1), the same on every standard library (unlike the distributions).
+qreal Next(Tearing& rng) { return static_cast<qreal>(rng()) / 4294967296.0; }
 
 // Smooth random wobble along a line: random heights every `span` px, eased in between.
 class Wobble {
 public:
     Wobble(Tearing& rng, qreal length, qreal span) : span_(span) {
         const int knots = static_cast<int>(std::ceil(length / span)) + 2;
-        for (int i = 0; i < knots; ++i) heights_.push_back(rng.Next());
+        for (int i = 0; i < knots; ++i) heights_.push_back(Next(rng));
     }
 
     qreal At(qreal position) const {
@@ -85,7 +74,7 @@ QPolygonF TornOutline(const QRectF& r, Tear tear, Tearing& rng) {
             const qreal t = static_cast<qreal>(i) / steps;
             const qreal position = travelled + t * length;
             const qreal wobble = 0.65 * slow.At(position) + 0.35 * quick.At(position);
-            const qreal reach = tear.least + tear.swell * wobble + tear.fibres * rng.Next();
+            const qreal reach = tear.least + tear.swell * wobble + tear.fibres * Next(rng);
             outline << side.from + along * t + side.outward * reach;
         }
         travelled += length;

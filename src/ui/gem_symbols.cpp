@@ -1,30 +1,16 @@
 #include "ui/gem_symbols.h"
 
+#include "ui/artwork_canvas.h"
+
 #include <QPainterPathStroker>
 #include <QPolygonF>
-#include <QtMath>
-
-#include <cmath>
 
 namespace lumivorne::art::detail {
 namespace {
 
-// Angles are in degrees, clockwise from straight up, as one reads a clock face.
-QPointF Polar(QPointF centre, qreal radius, qreal degrees) {
-    const qreal a = qDegreesToRadians(degrees);
-    return centre + QPointF(radius * std::sin(a), -radius * std::cos(a));
-}
-
 QPainterPath Disc(QPointF centre, qreal radius) {
     QPainterPath path;
     path.addEllipse(centre, radius, radius);
-    return path;
-}
-
-QPainterPath Polygon(const QPolygonF& points) {
-    QPainterPath path;
-    path.addPolygon(points);
-    path.closeSubpath();
     return path;
 }
 
@@ -92,10 +78,7 @@ QPainterPath Triangle(QPointF c) {
 }
 
 QPainterPath Star(QPointF c) {
-    const QPointF middle = c + QPointF(0, 0.7);
-    QPolygonF points;
-    for (int i = 0; i < 10; ++i) points << Polar(middle, i % 2 == 0 ? 9.4 : 3.9, 36.0 * i);
-    return Rounded(Polygon(points), 1.0);
+    return Rounded(StarOutline(c + QPointF(0, 0.7), 9.4, 3.9), 1.0);
 }
 
 QPainterPath Cog(QPointF c) {

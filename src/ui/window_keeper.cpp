@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "highscores/highscores_window.h"
-#include "highscores/new_highscore_dialog.h"
+#include "ui/highscores_window.h"
+#include "ui/new_highscore_dialog.h"
 #include "host/modal_loop.h"
 
 namespace lumivorne {

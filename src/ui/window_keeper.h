@@ -5,7 +5,7 @@
 
 #include "core/audio.h"
 #include "core/windows.h"
-#include "highscores/highscore_table.h"
+#include "core/highscore_table.h"
 
 class QWidget;
 

@@ -4,29 +4,8 @@
 #include "ui/artwork_canvas.h"
 
 #include <QLinearGradient>
-#include <QPainterPath>
-#include <QPolygonF>
-#include <QtMath>
-
-#include <cmath>
 
 namespace lumivorne::art {
-namespace {
-
-QPainterPath StarOutline(QPointF centre, qreal outer, qreal inner) {
-    QPolygonF points;
-    for (int i = 0; i < 10; ++i) {
-        const qreal a = qDegreesToRadians(36.0 * i);
-        const qreal r = i % 2 == 0 ? outer : inner;
-        points << centre + QPointF(r * std::sin(a), -r * std::cos(a));
-    }
-    QPainterPath path;
-    path.addPolygon(points);
-    path.closeSubpath();
-    return path;
-}
-
-}  // namespace
 
 QPixmap WindowBackground(qreal dpr) {
     const QSize size(600, 551);
@@ -85,8 +64,8 @@ QPixmap ButtonFace(qreal dpr) {
 
         p.setPen(QPen(QColor(142, 141, 152), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(QColor(236, 235, 239));
-        p.drawPath(StarOutline(QPointF(111.5, 12.5), 6.4, 2.7));
-        p.drawPath(StarOutline(QPointF(122.5, 13.5), 4.4, 1.85));
+        p.drawPath(detail::StarOutline(QPointF(111.5, 12.5), 6.4, 2.7));
+        p.drawPath(detail::StarOutline(QPointF(122.5, 13.5), 4.4, 1.85));
     });
 }
 

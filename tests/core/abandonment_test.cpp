@@ -96,16 +96,22 @@ TEST(Abandonment, KeysAreInertUntilTheNewGameBegins) {
     rig.At(100, keys::H);
     rig.host.At(200, [&rig] {
         rig.game.NewGame();
-        // Still inside the abandoned game's window: nothing of the old game moves.
-        const Piece before = rig.game.State().CurrentPiece;
+        // Still inside the abandoned game's window: nothing of the old game moves, one at a time
+        // so that two pause toggles cannot cancel out.
+        const Piece piece = rig.game.State().CurrentPiece;
+        const auto paused = rig.game.State().Paused;
         rig.game.KeyDown(keys::P);
-        rig.game.KeyDown(keys::Left);
+        EXPECT_EQ(rig.game.State().Paused, paused) << "P";
         rig.game.PauseCommand();
-        EXPECT_EQ(rig.game.State().CurrentPiece, before);
+        EXPECT_EQ(rig.game.State().Paused, paused) << "Pause command";
+        rig.game.KeyDown(keys::Left);
+        EXPECT_EQ(rig.game.State().CurrentPiece, piece) << "Left";
     });
     rig.QuitAt(700);
     rig.Play();
-    EXPECT_EQ(rig.game.State().Paused, False);
+    // The new game began once the window had closed.
+    ASSERT_FALSE(rig.view.spawnTimes.empty());
+    EXPECT_GE(rig.view.spawnTimes.back(), 600U);
 }
 
 TEST(Abandonment, TenThousandNewGamesNeverNest) {

@@ -16,39 +16,50 @@ std::uint64_t SecondSpawn(const GameRig& rig) {
     return rig.view.spawnTimes.size() > 1 ? rig.view.spawnTimes[1] : 0;
 }
 
-TEST(LandPiece, ALandingWithoutARunOnlyClicks) {
-    GameRig rig;
-    rig.SetUpAtStart({1, 2, 3}, {});
-    rig.At(100, keys::End);
-    rig.QuitAt(300);
-    const int writesBefore = rig.view.counterWrites;
-    rig.Play();
-    EXPECT_EQ(rig.audio.effects, std::vector<Effect>{Effect::Click});
-    EXPECT_TRUE(rig.view.clearedCells.empty());
-    EXPECT_EQ(SecondSpawn(rig), 100U);
-    EXPECT_GT(rig.view.counterWrites, writesBefore + 1);  // written again with the same numbers
-    EXPECT_EQ(rig.view.score, 0);
-    EXPECT_EQ(rig.game.State().Grid[2][13], 3);
-}
-
-TEST(LandPiece, AColumnOfThreeClearsHoldsAndScores) {
-    GameRig rig;
-    rig.SetUpAtStart({4, 4, 4}, {});
-    rig.At(100, keys::End);
-    rig.At(300, keys::Left);  // ignored during the hold
-    rig.QuitAt(700);
-    rig.Play();
-    const std::vector<ClearedCell> cleared{{2, 11, 4, 100}, {2, 12, 4, 100}, {2, 13, 4, 100}};
-    EXPECT_EQ(rig.view.clearedCells, cleared);
-    EXPECT_EQ(rig.audio.effects, (std::vector<Effect>{Effect::Click, Effect::Combo}));
-    EXPECT_EQ(SecondSpawn(rig), 601U);
-    const GameState& state = rig.game.State();
-    EXPECT_EQ(state.Score, 30);
-    EXPECT_EQ(state.ComboCount, 1);
-    EXPECT_EQ(rig.view.score, 30);
-    EXPECT_EQ(rig.view.combos, 1);
-    for (int y = 0; y < kRows; ++y) EXPECT_EQ(state.Grid[2][y], 0) << y;
-    EXPECT_EQ(state.CurrentPiece[0].X, 2);
+TEST(LandPiece, ALandingClicksThenClearsAndHoldsEachPass) {
+    const struct {
+        const char* name;
+        std::initializer_list<std::int16_t> piece;
+        std::initializer_list<GameRig::Gem> gems;
+        std::vector<ClearedCell> cleared;
+        std::vector<Effect> effects;
+        std::uint64_t secondSpawn;
+        std::int32_t score;
+        std::initializer_list<GameRig::Gem> left;  // the field once all has settled
+        int pieceColumn;  // after Left at 300 ms: ignored during a hold, a move otherwise
+    } cases[] = {
+        {"no run: only a click", {1, 2, 3}, {}, {}, {Effect::Click}, 100, 0,
+         {{2, 11, 1}, {2, 12, 2}, {2, 13, 3}}, 1},
+        {"a column of three clears, holds and scores", {4, 4, 4}, {},
+         {{2, 11, 4, 100}, {2, 12, 4, 100}, {2, 13, 4, 100}}, {Effect::Click, Effect::Combo}, 601, 30, {}, 2},
+        // The column of 3s clears, the 6 on top falls into the bottom row beside two more 6s.
+        {"a cascade shows each pass and leaves no gap", {6, 3, 3}, {{2, 13, 3}, {0, 13, 6}, {1, 13, 6}},
+         {{2, 11, 3, 100}, {2, 12, 3, 100}, {2, 13, 3, 100}, {0, 13, 6, 601}, {1, 13, 6, 601}, {2, 13, 6, 601}},
+         {Effect::Click, Effect::Combo, Effect::Combo}, 1102, 60, {}, 2},
+    };
+    for (const auto& c : cases) {
+        GameRig rig;
+        rig.SetUpAtStart(c.piece, c.gems);
+        rig.At(100, keys::End);
+        rig.At(300, keys::Left);
+        rig.QuitAt(1200);
+        const int writesBefore = rig.view.counterWrites;
+        rig.Play();
+        EXPECT_EQ(rig.view.clearedCells, c.cleared) << c.name;
+        EXPECT_EQ(rig.audio.effects, c.effects) << c.name;
+        EXPECT_EQ(SecondSpawn(rig), c.secondSpawn) << c.name;
+        const GameState& state = rig.game.State();
+        EXPECT_EQ(state.Score, c.score) << c.name;
+        EXPECT_EQ(state.ComboCount, c.score / 30) << c.name;
+        EXPECT_EQ(rig.view.score, c.score) << c.name;
+        EXPECT_EQ(rig.view.combos, c.score / 30) << c.name;
+        // The counters are written again after every landing, changed or not.
+        EXPECT_GT(rig.view.counterWrites, writesBefore + 1) << c.name;
+        Grid left{};
+        for (const GameRig::Gem& gem : c.left) left[gem.X][gem.Y] = gem.Colour;
+        EXPECT_EQ(state.Grid, left) << c.name;
+        EXPECT_EQ(state.CurrentPiece[0].X, c.pieceColumn) << c.name;
+    }
 }
 
 TEST(LandPiece, ResolvesRunsAndCascades) {
@@ -83,20 +94,6 @@ TEST(LandPiece, ResolvesRunsAndCascades) {
         EXPECT_EQ(static_cast<int>(rig.view.clearedCells.size()), c.cellsCleared) << c.name;
         EXPECT_EQ(SecondSpawn(rig), c.nextSpawn) << c.name;
     }
-}
-
-TEST(LandPiece, ACascadeShowsEachPassAndLeavesNoGap) {
-    GameRig rig;
-    rig.SetUpAtStart({6, 3, 3}, {{2, 13, 3}, {0, 13, 6}, {1, 13, 6}});
-    rig.At(100, keys::End);
-    rig.QuitAt(1200);
-    rig.Play();
-    const std::vector<ClearedCell> cleared{
-        {2, 11, 3, 100}, {2, 12, 3, 100}, {2, 13, 3, 100}, {0, 13, 6, 601}, {1, 13, 6, 601}, {2, 13, 6, 601},
-    };
-    EXPECT_EQ(rig.view.clearedCells, cleared);
-    EXPECT_EQ(rig.audio.effects, (std::vector<Effect>{Effect::Click, Effect::Combo, Effect::Combo}));
-    EXPECT_EQ(rig.game.State().Grid, Grid{});
 }
 
 TEST(LandPiece, TheEleventhComboRaisesTheLevelAndShortensTheWait) {

@@ -19,26 +19,29 @@ TEST(PieceOperations, SideMovesStopAtWallsAndGems) {
         std::vector<int> keys;
         std::initializer_list<GameRig::Gem> gems;
         int column;
+        int moves;  // each move redraws the field once; a refused one draws nothing
     } cases[] = {
-        {"left twice reaches the wall", {keys::Left, keys::Left}, {}, 0},
-        {"left past the wall stays", {keys::Left, keys::Left, keys::Left}, {}, 0},
-        {"right past the wall stays", {keys::Right, keys::Right, keys::Right, keys::Right}, {}, 5},
+        {"left twice reaches the wall", {keys::Left, keys::Left}, {}, 0, 2},
+        {"left past the wall stays", {keys::Left, keys::Left, keys::Left}, {}, 0, 2},
+        {"right past the wall stays", {keys::Right, keys::Right, keys::Right, keys::Right}, {}, 5, 3},
         // The piece stands on rows 0 to 2; a gem beside its bottom gem refuses the whole move.
-        {"a gem beside the bottom gem blocks", {keys::Left}, {{1, 2, 5}}, 2},
-        {"a gem beside the top gem blocks", {keys::Right}, {{3, 0, 5}}, 2},
-        {"a gem below the piece's rows does not", {keys::Left}, {{1, 3, 5}}, 1},
+        {"a gem beside the bottom gem blocks", {keys::Left}, {{1, 2, 5}}, 2, 0},
+        {"a gem beside the top gem blocks", {keys::Right}, {{3, 0, 5}}, 2, 0},
+        {"a gem below the piece's rows does not", {keys::Left}, {{1, 3, 5}}, 1, 1},
     };
     for (const auto& c : cases) {
         GameRig rig;
         rig.SetUpAtStart({1, 2, 3}, c.gems);
+        int drawsBefore = -1;
+        int drawsAfter = -1;
+        rig.host.At(9, [&] { drawsBefore = rig.view.gridDraws; });
         std::uint64_t t = 10;
         for (int key : c.keys) rig.At(t++, key);
-        int drawsAtEnd = -1;
-        rig.host.At(100, [&] { drawsAtEnd = rig.view.gridDraws; });
+        rig.host.At(t, [&] { drawsAfter = rig.view.gridDraws; });
         rig.QuitAt(200);
         rig.Play();
         EXPECT_EQ(Column(rig.game.State().CurrentPiece), c.column) << c.name;
-        EXPECT_EQ(rig.view.gridDraws, drawsAtEnd) << c.name;
+        EXPECT_EQ(drawsAfter - drawsBefore, c.moves) << c.name;
     }
 }
 

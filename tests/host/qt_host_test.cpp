@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
-#include <set>
 
 #include "host/message_box.h"
 #include "host/modal_loop.h"
@@ -35,16 +34,21 @@ TEST(QtHost, AWaitingPumpSleepsInsteadOfSpinning) {
     EXPECT_LT(pumps, 20);
 }
 
-TEST(QtHost, DrawsAreUniformInTheUnitInterval) {
-    QtHost host;
-    std::set<int> tenths;
-    for (int i = 0; i < 2000; ++i) {
-        const float draw = host.RandomUnit();
-        ASSERT_GE(draw, 0.0F);
-        ASSERT_LT(draw, 1.0F);
-        tenths.insert(static_cast<int>(draw * 10));
-    }
-    EXPECT_EQ(tenths.size(), 10U);
+// An engine stuck at one end of its range: the draws the game must still map into its colours.
+template <std::uint32_t kValue>
+struct StuckEngine {
+    using result_type = std::uint32_t;
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return 0xFFFFFFFFU; }
+    result_type operator()() { return kValue; }
+};
+
+TEST(QtHost, DrawsStayInsideTheUnitIntervalAtBothEndsOfTheEnginesRange) {
+    StuckEngine<0> lowest;
+    StuckEngine<0xFFFFFFFFU> highest;
+    EXPECT_EQ(UnitDraw(lowest), 0.0F);
+    EXPECT_LT(UnitDraw(highest), 1.0F);
+    EXPECT_GT(UnitDraw(highest), 0.99F);
 }
 
 TEST(MessageBox, IsTitledWithTheGameAndShowsItsTextAsPlainText) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "highscores/highscores_window.h"
+#include "ui/highscores_window.h"
 #include "ui/window_rig.h"
 
 namespace lumivorne {

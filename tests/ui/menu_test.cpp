@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "build_info.h"
-#include "highscores/highscores_window.h"
+#include "ui/highscores_window.h"
 #include "ui/donation.h"
 #include "ui/message_answer.h"
 #include "ui/window_rig.h"

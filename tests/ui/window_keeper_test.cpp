@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "highscores/highscores_window.h"
-#include "highscores/new_highscore_dialog.h"
+#include "ui/highscores_window.h"
+#include "ui/new_highscore_dialog.h"
 #include "ui/window_rig.h"
 
 namespace lumivorne {

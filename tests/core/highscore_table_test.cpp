@@ -1,4 +1,4 @@
-#include "highscores/highscore_table.h"
+#include "core/highscore_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "highscores/new_highscore_dialog.h"
+#include "ui/new_highscore_dialog.h"
 
 #include <gtest/gtest.h>
 

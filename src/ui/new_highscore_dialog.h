@@ -3,7 +3,7 @@
 #include <QDialog>
 
 #include "core/audio.h"
-#include "highscores/highscore_table.h"
+#include "core/highscore_table.h"
 
 class QLabel;
 class QLineEdit;

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/audio.h"
-#include "highscores/highscore_table.h"
+#include "core/highscore_table.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "highscores/highscores_window.h"
+#include "ui/highscores_window.h"
 
 #include <QKeyEvent>
 #include <QLabel>

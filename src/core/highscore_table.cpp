@@ -1,4 +1,6 @@
-#include "highscores/highscore_table.h"
+#include "core/highscore_table.h"
+
+#include <algorithm>
 
 namespace lumivorne {
 
@@ -19,10 +21,8 @@ void HighscoreTable::QualifyHighscore(std::int16_t& newHighscore, std::int32_t s
 
 void HighscoreTable::MoveHighscores(int rank) {
     if (rank < 1 || rank > kRanks - 1) return;
-    // From the bottom up, so nothing is overwritten before it has been copied.
-    for (int k = kRanks - 1; k >= rank; --k) {
-        entries_[static_cast<std::size_t>(k)] = entries_[static_cast<std::size_t>(k - 1)];
-    }
+    // The last entry falls off; the one at `rank` stays until it is overwritten.
+    std::copy_backward(entries_.begin() + (rank - 1), entries_.end() - 1, entries_.end());
 }
 
 void HighscoreTable::StoreHighscore(const std::string& name, const HighscoreClaim& claim) {
