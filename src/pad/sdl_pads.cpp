@@ -40,24 +40,57 @@ SdlPads::SdlPads(Host& clock) : clock_(clock) {
         return;
     }
     started_ = true;
-    timer_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this, &SdlPads::Poll);
-    ScheduleNextPoll();
+    repeat_.setSingleShot(true);
+    repeat_.setTimerType(Qt::PreciseTimer);
+    connect(&repeat_, &QTimer::timeout, this, &SdlPads::Poll);
+    watcher_ = std::thread([this] { Watch(); });
 }
 
 SdlPads::~SdlPads() {
     if (!started_) return;
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    watcher_.join();
     for (const auto& [pad, controller] : controllers_) SDL_GameControllerClose(controller);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
+void SdlPads::Watch() {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lastUse = Clock::now() - kInUseFor;
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        const bool inUse = holding_.load() || Clock::now() - lastUse < kInUseFor;
+        wake_.wait_for(lock, !attached_.load() ? kSearchInterval : inUse ? kPollInterval : kIdleInterval);
+        if (stopping_) break;
+        lock.unlock();
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_JOYAXISMOTION, SDL_CONTROLLERDEVICEREMAPPED)) {
+            lastUse = Clock::now();
+            // Once until the window's thread has taken the events in.
+            if (!pollPosted_.exchange(true)) QMetaObject::invokeMethod(this, &SdlPads::Poll, Qt::QueuedConnection);
+        }
+        lock.lock();
+    }
+    lock.unlock();
+    // SDL frees what it keeps per thread only for threads of its own.
+    SDL_TLSCleanup();
+}
+
 void SdlPads::Poll() {
     if (!started_) return;
+    pollPosted_.store(false);
     SDL_PumpEvents();
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(event);
     Press(keys_.Repeats(clock_.TickCount()));
-    ScheduleNextPoll();
+    ScheduleRepeat();
+    holding_.store(keys_.NextRepeat().has_value());
+    // A pad just attached is looked at often from now on, not after the search's second.
+    if (attached_.exchange(!controllers_.empty()) != !controllers_.empty()) wake_.notify_one();
 }
 
 void SdlPads::Handle(const SDL_Event& event) {
@@ -118,14 +151,13 @@ void SdlPads::Press(const std::vector<PadKey>& keys) {
     }
 }
 
-void SdlPads::ScheduleNextPoll() {
-    int wait = controllers_.empty() ? kSearchMs : kPollMs;
-    if (const auto due = keys_.NextRepeat()) {
-        wait = std::clamp(static_cast<int>(static_cast<std::int32_t>(*due - clock_.TickCount())), 0, wait);
+void SdlPads::ScheduleRepeat() {
+    const auto due = keys_.NextRepeat();
+    if (!due) {
+        repeat_.stop();
+        return;
     }
-    // Searching needs no precision: the coarse timer may share its wake-up with others.
-    timer_.setTimerType(controllers_.empty() ? Qt::VeryCoarseTimer : Qt::PreciseTimer);
-    timer_.start(wait);
+    repeat_.start(std::max(0, static_cast<int>(static_cast<std::int32_t>(*due - clock_.TickCount()))));
 }
 
 }  // namespace lumivorne
