@@ -10,6 +10,9 @@ namespace lumivorne {
 bool MessageBox(QWidget* parent, const QString& text, MessageIcon icon, MessageButtons buttons) {
     QPointer<QMessageBox> box = new QMessageBox(parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // A message box makes itself application-modal, and Qt then drops every close request to the
+    // main window (its close box) before any handler sees it. RunModal gives the modality instead.
+    box->setWindowModality(Qt::NonModal);
     box->setWindowTitle(QStringLiteral("Lumivorne"));
     box->setTextFormat(Qt::PlainText);
     box->setText(text);

@@ -6,6 +6,7 @@
 #include "ui/fonts.h"
 #include "ui/version_line.h"
 #include "ui/window_labels.h"
+#include "ui/window_keys.h"
 
 namespace lumivorne {
 namespace {
@@ -32,6 +33,7 @@ QFont NoticeFont() {
 
 AboutWindow::AboutWindow(Audio& audio, QWidget* parent) : QDialog(parent), audio_(audio) {
     setObjectName(QStringLiteral("frmAbout"));
+    KeepWindowKeys(this);
     setWindowTitle(QStringLiteral("About Lumivorne"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFont(WindowFont());

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "ui/fonts.h"
+#include "ui/window_keys.h"
 #include "ui/window_labels.h"
 
 namespace lumivorne {
@@ -25,6 +26,7 @@ struct Line {
 
 ControlsWindow::ControlsWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmControls"));
+    KeepWindowKeys(this);
     setWindowTitle(QStringLiteral("Controls"));
     setFont(WindowFont());
     setFixedSize(357, 209);

@@ -1,6 +1,5 @@
 #include "ui/highscores_window.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -8,6 +7,7 @@
 #include "ui/counter_text.h"
 #include "ui/fonts.h"
 #include "ui/window_labels.h"
+#include "ui/window_keys.h"
 
 namespace lumivorne {
 namespace {
@@ -37,6 +37,7 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, Q
 HighscoresWindow::HighscoresWindow(HighscoreTable& table, Audio& audio, QWidget* parent)
     : QDialog(parent), table_(table), audio_(audio) {
     setObjectName(QStringLiteral("frmHighscores"));
+    KeepWindowKeys(this);
     setWindowTitle(QStringLiteral("Highscores"));
     // No control box: Close is the way out.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -68,7 +69,7 @@ HighscoresWindow::HighscoresWindow(HighscoreTable& table, Audio& audio, QWidget*
 
     cmdReset_ = AddButton(this, "cmdReset", QStringLiteral("Reset"), QRect(16, 216, 89, 25));
     auto* cmdClose = AddButton(this, "cmdClose", QStringLiteral("Close"), QRect(256, 216, 89, 25));
-    // Enter always means Close, even while Reset has the focus.
+    // Enter means Close unless Reset has the focus.
     cmdReset_->setAutoDefault(false);
     cmdClose->setDefault(true);
     connect(cmdReset_, &QPushButton::clicked, this, &HighscoresWindow::Reset);
@@ -84,15 +85,6 @@ void HighscoresWindow::showEvent(QShowEvent* event) {
         filled_ = true;
     }
     QDialog::showEvent(event);
-}
-
-// The window has no cancel button: Escape leaves it as it is, Close is the one way out.
-void HighscoresWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void HighscoresWindow::FillHighscores() {

@@ -5,6 +5,7 @@
 #include "ui/example_picture.h"
 #include "ui/fonts.h"
 #include "ui/window_labels.h"
+#include "ui/window_keys.h"
 
 namespace lumivorne {
 namespace {
@@ -31,6 +32,7 @@ QLabel* AddText(QWidget* parent, const char* name, const QString& text, QRect pl
 
 HowToPlayWindow::HowToPlayWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmHowToPlay"));
+    KeepWindowKeys(this);
     setWindowTitle(QStringLiteral("How to Play"));
     setFont(WindowFont());
     setFixedSize(357, 322);

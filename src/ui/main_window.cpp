@@ -215,7 +215,7 @@ void MainWindow::BuildMenus() {
 
     addMenu("mnuGame", QStringLiteral("&Game"));
     addItem("mnuNewGame", QStringLiteral("&New Game          "), QKeySequence(Qt::Key_F2), &MainWindow::NewGameCommand);
-    addItem("mnuPause", QStringLiteral("&Pause"), QKeySequence(Qt::Key_F3), [this] { game_.PauseCommand(); });
+    addItem("mnuPause", QStringLiteral("&Pause"), QKeySequence(Qt::Key_F3), &MainWindow::PauseCommand);
     addLine("mnuGameLine1");
     addItem("mnuHighscores", QStringLiteral("&Highscores"), {}, &MainWindow::OpenHighscoresWithPause);
     addLine("mnuGameLine2");
@@ -240,9 +240,22 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::NewGameCommand() {
-    picGrid_->setFocus();
+    GiveKeysToField();
     audio_.StartGameMusic();
     game_.NewGame();
+}
+
+void MainWindow::PauseCommand() {
+    game_.PauseCommand();
+    const GameState& state = game_.State();
+    if (state.GameOver == False && state.Paused == False) GiveKeysToField();
+}
+
+// A shortcut of this window also fires while one of its tool windows is active, and the keys
+// would stay there: play that starts or resumes takes them to the field.
+void MainWindow::GiveKeysToField() {
+    activateWindow();
+    picGrid_->setFocus();
 }
 
 void MainWindow::OpenWithPause(QWidget* window) {

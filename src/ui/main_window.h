@@ -50,6 +50,8 @@ private:
     void BuildControls();
     void BuildMenus();
     void NewGameCommand();
+    void PauseCommand();
+    void GiveKeysToField();
     // Pauses a running game, then shows the window until the player closes it.
     void OpenWithPause(QWidget* window);
     void OpenHighscoresWithPause();

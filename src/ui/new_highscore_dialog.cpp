@@ -8,12 +8,14 @@
 
 #include "host/message_box.h"
 #include "ui/fonts.h"
+#include "ui/window_keys.h"
 
 namespace lumivorne {
 
 NewHighscoreDialog::NewHighscoreDialog(HighscoreTable& table, Audio& audio, const HighscoreClaim& claim, QWidget* parent)
     : QDialog(parent), table_(table), audio_(audio), claim_(claim) {
     setObjectName(QStringLiteral("frmDialog"));
+    KeepWindowKeys(this);
     setWindowTitle(QStringLiteral("New Highscore!"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(WindowFont());
@@ -47,7 +49,7 @@ NewHighscoreDialog::NewHighscoreDialog(HighscoreTable& table, Audio& audio, cons
     auto* cmdContinue = new QPushButton(QStringLiteral("Continue"), this);
     cmdContinue->setObjectName(QStringLiteral("cmdContinue"));
     cmdContinue->setGeometry(184, 120, 105, 25);
-    // Enter in the name box must not answer for the player.
+    // Enter in the name box must not answer for the player; on a focused button it presses that one.
     for (QPushButton* button : {cmdCancel, cmdContinue}) button->setAutoDefault(false);
     connect(cmdContinue, &QPushButton::clicked, this, &NewHighscoreDialog::Continue);
     connect(cmdCancel, &QPushButton::clicked, this, &NewHighscoreDialog::NoThanks);

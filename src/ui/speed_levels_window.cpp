@@ -9,6 +9,7 @@
 #include "ui/fonts.h"
 #include "ui/speed_value.h"
 #include "ui/window_labels.h"
+#include "ui/window_keys.h"
 
 namespace lumivorne {
 namespace {
@@ -26,6 +27,7 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption
 
 SpeedLevelsWindow::SpeedLevelsWindow(Speeds& speeds, QWidget* parent) : QDialog(parent), speeds_(speeds) {
     setObjectName(QStringLiteral("frmAdjustSpeedLevels"));
+    KeepWindowKeys(this);
     setWindowTitle(QStringLiteral("Adjust Speed Levels"));
     setFont(WindowFont());
     setFixedSize(357, 154);
@@ -50,11 +52,12 @@ SpeedLevelsWindow::SpeedLevelsWindow(Speeds& speeds, QWidget* parent) : QDialog(
     setTabOrder(txtSpeedValue_, accept);
     setTabOrder(accept, setDefaults);
 
-    connect(cmbLevel_, &QComboBox::currentIndexChanged, this, &SpeedLevelsWindow::ShowLevel);
+    // Every pick, the level already selected included, shows the level's value.
+    connect(cmbLevel_, &QComboBox::activated, this, &SpeedLevelsWindow::ShowLevel);
     connect(accept, &QPushButton::clicked, this, &SpeedLevelsWindow::Accept);
     connect(setDefaults, &QPushButton::clicked, this, &SpeedLevelsWindow::SetDefaults);
 
-    // Adding the first entry selected it before the list was connected: show it now.
+    // Opening selects level 0 and shows it like any pick.
     ShowLevel(cmbLevel_->currentIndex());
     cmbLevel_->setFocus();
 }

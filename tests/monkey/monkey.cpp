@@ -194,7 +194,6 @@ private:
             return Fail("events nest " + std::to_string(depth_) + " deep");
         }
         if (QApplication::activeModalWidget() != nullptr) return Fail("a window uses Qt's application modality");
-        QWidget* modal = ModalWindow();
         int qtModal = 0;
         int open = 0;
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -203,9 +202,6 @@ private:
             const bool known = kKnownWindows.contains(top->objectName()) || qobject_cast<QMessageBox*>(top) != nullptr ||
                                qobject_cast<QMenu*>(top) != nullptr;
             if (!known) return Fail("an unknown window is open: " + top->objectName().toStdString() + " " + top->metaObject()->className());
-            if (modal != nullptr && top != modal && top->isEnabled() && qobject_cast<QMenu*>(top) == nullptr) {
-                return Fail(top->objectName().toStdString() + " takes input while a modal window is open");
-            }
             if (top->windowModality() != Qt::NonModal) ++qtModal;
         }
         // Qt's modality would leave the main window's close box dead.
@@ -223,6 +219,7 @@ private:
     void Act() {
         if (QWidget* popup = QApplication::activePopupWidget()) return ActOnPopup(popup);
         if (QWidget* modal = ModalWindow()) {
+            if (Chance(10)) return PokeTheMainWindow();
             if (modal->isVisible()) ActOnWindow(modal);
             return;
         }
@@ -284,9 +281,28 @@ private:
         }  // else the player only watches for a moment
     }
 
+    // Keys and clicks on the main window while a modal window is open: it refuses them all, so
+    // the game, the modal window and the main window's look stay as they were.
+    void PokeTheMainWindow() {
+        doing_ = "poke the main window";
+        const QImage before = window_.grab().toImage();
+        const GameState state = window_.CurrentGame().State();
+        const QWidget* modal = ModalWindow();
+        QPointer<QWidget> field = Field();
+        QTest::keyClick(field, Chance(50) ? kGameKeys[Pick(0, 9)] : kShortcuts[Pick(0, static_cast<int>(std::size(kShortcuts)) - 1)]);
+        if (QWidget* button = window_.findChild<QWidget*>(QStringLiteral("cmdHighscores")); Chance(50) && button != nullptr) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        const GameState& now = window_.CurrentGame().State();
+        if (ModalWindow() != modal || now.CurrentPiece != state.CurrentPiece || now.Paused != state.Paused || now.GameOver != state.GameOver) {
+            return Fail("the main window took input while a modal window was open");
+        }
+        if (window_.grab().toImage() != before) Fail("the main window changed its look under a modal window");
+    }
+
     // Menu commands are the player's only while the main window takes input.
     void Trigger(const char* name) {
-        if (!window_.isEnabled()) return;
+        if (!TakesInput(&window_)) return;
         doing_ = name;
         if (QAction* action = window_.findChild<QAction*>(QString::fromLatin1(name))) action->trigger();
     }
@@ -294,7 +310,7 @@ private:
     void Click(const char* name) {
         QWidget* widget = window_.findChild<QWidget*>(QString::fromLatin1(name));
         doing_ = name;
-        if (widget != nullptr && window_.isEnabled()) QTest::mouseClick(widget, Qt::LeftButton);
+        if (widget != nullptr && TakesInput(widget)) QTest::mouseClick(widget, Qt::LeftButton);
     }
 
     // A key held down: one press, the system's repeats, one release.
@@ -314,7 +330,7 @@ private:
     }
 
     void OpenMenu() {
-        if (!window_.isEnabled()) return;
+        if (!TakesInput(&window_)) return;
         QMenuBar* bar = window_.menuBar();
         const QList<QAction*> menus = bar->actions();
         QAction* menu = menus[Pick(0, static_cast<int>(menus.size()) - 1)];

@@ -1,7 +1,9 @@
 // Runs the real program, brings it into a named state by player input (and, where random play
-// would take too long, by laying out the field), prints "reached <state>", then asks it to end:
+// would take too long, by laying out the field), prints "reached <state> <window id>", then asks it to end:
 //   exit_driver <state> menu|close|wait
-// menu chooses Exit, close is the main window's close box, wait leaves it to a signal.
+// menu chooses Exit, close closes the main window from inside, wait leaves the end to the caller
+// (a signal, or a close request from outside). The line also gives the main window's id on the
+// window system, for a caller that sends the close request as a window manager does.
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -182,10 +184,10 @@ private:
     void Reached() {
         poll_.stop();
         giveUp_.stop();
-        std::printf("reached %s\n", state_.c_str());
+        std::printf("reached %s %llu\n", state_.c_str(), static_cast<unsigned long long>(window_.winId()));
         std::fflush(stdout);
         if (way_ == "menu") {
-            if (!window_.isEnabled()) {
+            if (!TakesInput(&window_)) {
                 std::fprintf(stderr, "the menu cannot be reached in %s\n", state_.c_str());
                 std::_Exit(3);
             }

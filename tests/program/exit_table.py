@@ -3,14 +3,21 @@
 
 usage: exit_table.py <exit_driver> <bound in ms>
 
+The close box is what a window manager sends: a WM_DELETE_WINDOW client message to the main
+window, on a real X server (Xvfb, started here) with the program on Qt's xcb platform. Closing the
+window from inside the program would skip the road where Qt drops the requests to a window that
+its own modality blocks.
+
 Each row starts the program, waits for the driver's "reached <state>" line and measures from
 there: the program must be gone within the bound, with status 0 after Exit or Close and killed
 by the signal after a signal. Every row starts right after the previous one has ended, so each
 one also shows that a second instance starts and works after the first.
 """
+import ctypes
 import os
 import select
 import signal
+import struct
 import subprocess
 import sys
 import time
@@ -29,10 +36,54 @@ def rows():
             yield state, way
 
 
-def run(driver, state, way, bound_ms):
+class XServer:
+    """A virtual X server for the rows that close the window as a window manager does."""
+
+    def __init__(self):
+        read, write = os.pipe()
+        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                                     pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as numbers:
+            self.display = ":" + numbers.readline().strip()
+        if self.display == ":":
+            raise RuntimeError("Xvfb did not start")
+        self.xcb = ctypes.CDLL("libxcb.so.1")
+        self.xcb.xcb_connect.restype = ctypes.c_void_p
+        self.xcb.xcb_connect.argtypes = [ctypes.c_char_p, ctypes.c_void_p]
+        self.xcb.xcb_intern_atom.restype = ctypes.c_uint
+        self.xcb.xcb_intern_atom.argtypes = [ctypes.c_void_p, ctypes.c_uint8, ctypes.c_uint16, ctypes.c_char_p]
+        self.xcb.xcb_intern_atom_reply.restype = ctypes.POINTER(ctypes.c_uint32 * 3)
+        self.xcb.xcb_intern_atom_reply.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_void_p]
+        self.xcb.xcb_send_event.argtypes = [ctypes.c_void_p, ctypes.c_uint8, ctypes.c_uint32, ctypes.c_uint32, ctypes.c_char_p]
+        self.xcb.xcb_flush.argtypes = [ctypes.c_void_p]
+        self.xcb.xcb_disconnect.argtypes = [ctypes.c_void_p]
+        self.connection = self.xcb.xcb_connect(self.display.encode(), None)
+        self.protocols = self.atom(b"WM_PROTOCOLS")
+        self.delete = self.atom(b"WM_DELETE_WINDOW")
+
+    def atom(self, name):
+        reply = self.xcb.xcb_intern_atom_reply(self.connection, self.xcb.xcb_intern_atom(self.connection, 0, len(name), name), None)
+        return reply.contents[2]
+
+    def close_window(self, window):
+        # xcb_client_message_event_t: type 33, format 32, sequence, window, message type, 5 words.
+        event = struct.pack("<BBHII5I", 33, 32, 0, window, self.protocols, self.delete, 0, 0, 0, 0)
+        self.xcb.xcb_send_event(self.connection, 0, window, 0, event)
+        self.xcb.xcb_flush(self.connection)
+
+    def stop(self):
+        self.xcb.xcb_disconnect(self.connection)
+        self.proc.terminate()
+        self.proc.wait()
+
+
+def run(driver, state, way, bound_ms, x_server):
     """Returns what went wrong (or None) and how long the end took in ms."""
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", SDL_AUDIODRIVER="dummy")
-    driver_way = way if way in ("menu", "close") else "wait"
+    if way == "close":
+        env.update(QT_QPA_PLATFORM="xcb", DISPLAY=x_server.display)
+    driver_way = "menu" if way == "menu" else "wait"
     proc = subprocess.Popen([driver, state, driver_way], stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
     deadline = time.monotonic() + 20
     line = b""
@@ -47,7 +98,10 @@ def run(driver, state, way, bound_ms):
             proc.wait()
             return "ended before reaching the state: " + proc.stderr.read().decode(errors="replace").strip(), None
     start = time.monotonic()
-    if way.startswith("SIG"):
+    if way == "close":
+        x_server.close_window(int(line.split()[2]))
+        expected = 0
+    elif way.startswith("SIG"):
         number = signal.SIGTERM if way.startswith("SIGTERM") else signal.SIGINT
         os.kill(proc.pid, number)
         if way.endswith("twice"):
@@ -77,11 +131,13 @@ def run(driver, state, way, bound_ms):
 def main():
     driver, bound_ms = sys.argv[1], float(sys.argv[2])
     failed = 0
+    x_server = XServer()
     for state, way in rows():
-        problem, took = run(driver, state, way, bound_ms)
+        problem, took = run(driver, state, way, bound_ms, x_server)
         ended = f"{took:4.0f} ms" if took is not None else ""
         print(f"{'FAIL' if problem else 'ok  '} {state:18} {way:14} {ended} {problem or ''}", flush=True)
         failed += problem is not None
+    x_server.stop()
     sys.exit(1 if failed else 0)
 
 

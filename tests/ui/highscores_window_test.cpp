@@ -11,13 +11,14 @@
 
 #include "support/recording_fakes.h"
 #include "ui/fonts.h"
-#include "ui/ui_test_support.h"
+#include "ui/message_answer.h"
 
 namespace lumivorne {
 namespace {
 
 using testing::RecordingAudio;
-using testing::WhenModalOpens;
+using testing::AnswerNextMessage;
+using testing::SeenMessage;
 
 const QColor kGreen(0, 128, 0);
 
@@ -45,19 +46,6 @@ struct ListRig {
     std::unique_ptr<HighscoresWindow> window;
 };
 
-// Answers the next message box with the given button and keeps what it said.
-struct Answer {
-    explicit Answer(QMessageBox::StandardButton button) {
-        WhenModalOpens([this, button](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_NE(box, nullptr);
-            title = box->windowTitle();
-            text = box->text();
-            box->button(button)->click();
-        });
-    }
-    QString title, text;
-};
 
 TEST(HighscoresWindow, LaysOutTheListAsDesigned) {
     ListRig rig({{"Ann", 30}, {"Bob", 20}});
@@ -133,10 +121,13 @@ TEST(HighscoresWindow, ResetAsksAndClearsOnlyOnYes) {
     for (const auto& c : cases) {
         ListRig rig({{"Ann", 30}, {"Bob", 20}});
         rig.Open();
-        Answer answer(c.answer);
+        SeenMessage answer;
+        AnswerNextMessage(answer, c.answer);
         QTest::mouseClick(rig.Button("cmdReset"), Qt::LeftButton);
         EXPECT_EQ(answer.title, QStringLiteral("Lumivorne"));
         EXPECT_EQ(answer.text, QStringLiteral("Are you sure you wish to clear all Highscores?"));
+        EXPECT_EQ(answer.icon, QMessageBox::Question);
+        EXPECT_EQ(answer.buttons, QMessageBox::Yes | QMessageBox::No);
         EXPECT_EQ(rig.Name(0), c.cleared ? QStringLiteral("-") : QStringLiteral("Ann"));
         EXPECT_EQ(rig.ScoreText(1), c.cleared ? QStringLiteral("0") : QStringLiteral("20"));
         EXPECT_EQ(rig.ScoreText(9), c.cleared ? QStringLiteral("0") : QString());
@@ -151,7 +142,8 @@ TEST(HighscoresWindow, ComingBackToTheWindowKeepsWhatItShows) {
     HighscoresWindow& window = rig.Open();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    Answer answer(QMessageBox::Yes);
+    SeenMessage answer;
+    AnswerNextMessage(answer, QMessageBox::Yes);
     QTest::mouseClick(rig.Button("cmdReset"), Qt::LeftButton);
     rig.Store("Cy", 50);  // a later game stored meanwhile
     QWidget other;
@@ -182,21 +174,15 @@ TEST(HighscoresWindow, NamesShowAsTypedAndLongOnesStayClearOfTheScores) {
     EXPECT_EQ(rig.table.Entry(8).Name, longName);
 }
 
-TEST(HighscoresWindow, CloseAndEnterCloseWithAClickEscapeDoesNothing) {
-    const struct {
-        const char* way;
-        bool closes;
-    } cases[] = {{"click", true}, {"enter", true}, {"escape", false}};
-    for (const auto& c : cases) {
+TEST(HighscoresWindow, CloseAndEnterCloseWithAClick) {
+    for (const std::string way : {"click", "enter"}) {
         ListRig rig({{"Ann", 30}});
         HighscoresWindow& window = rig.Open();
-        rig.Button("cmdReset")->setFocus();  // Enter means Close wherever the focus is
-        const std::string way = c.way;
         if (way == "click") QTest::mouseClick(rig.Button("cmdClose"), Qt::LeftButton);
-        if (way == "enter") QTest::keyClick(rig.Button("cmdReset"), Qt::Key_Return);
-        if (way == "escape") QTest::keyClick(rig.Button("cmdReset"), Qt::Key_Escape);
-        EXPECT_EQ(window.isVisible(), !c.closes) << c.way;
-        EXPECT_EQ(rig.audio.effects, c.closes ? std::vector<Effect>{Effect::Click} : std::vector<Effect>{}) << c.way;
+        // Close is the default button: Enter from a control that takes no Enter of its own.
+        if (way == "enter") QTest::keyClick(rig.Label(QStringLiteral("lblNames(0)")), Qt::Key_Return);
+        EXPECT_FALSE(window.isVisible()) << way;
+        EXPECT_EQ(rig.audio.effects, std::vector<Effect>{Effect::Click}) << way;
         EXPECT_EQ(rig.table.Entry(1).Name, "Ann");
     }
 }

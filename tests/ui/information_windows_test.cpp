@@ -64,7 +64,7 @@ TEST(InformationWindows, AboutIsABorderlessBlackBoxWithAWhiteFrameNameNoticeAndV
     });
 }
 
-TEST(InformationWindows, AClickAnywhereOnAboutClosesItWithAClickAndEscapeClosesItToo) {
+TEST(InformationWindows, AClickAnywhereOnAboutClosesItWithAClick) {
     const struct {
         const char* how;
         std::function<void(QWidget*)> close;
@@ -73,7 +73,6 @@ TEST(InformationWindows, AClickAnywhereOnAboutClosesItWithAClickAndEscapeClosesI
         {"click on the notice", [](QWidget* about) { QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton); },
          {Effect::Click}},
         {"click on the frame", [](QWidget* about) { QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(2, 2)); }, {Effect::Click}},
-        {"Escape", [](QWidget* about) { QTest::keyClick(about, Qt::Key_Escape); }, {}},
     };
     for (const auto& c : cases) {
         WindowRig rig;

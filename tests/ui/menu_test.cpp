@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 #include "build_info.h"
 #include "ui/highscores_window.h"
@@ -101,6 +103,65 @@ std::vector<WindowCommand> WindowCommands() {
          [](WindowRig& rig) { QTest::mouseClick(rig.Child("imgControls"), Qt::LeftButton); }},
         {"About menu", "frmAbout", menu("mnuAbout")},
     };
+}
+
+// While a command's window is open the main window refuses keys, clicks and its menus but looks
+// exactly as it did; minimising the window does not end its modality.
+TEST(Menus, AnOpenWindowLeavesTheMainWindowLookingAsBeforeButTakingNoInput) {
+    for (const char* command : {"mnuHighscores", "mnuAdjustSpeedLevels", "mnuHowToPlay", "mnuControls", "mnuAbout", "mnuDonate"}) {
+        // Outlives the rig: the check below may come late when the window stops being modal early.
+        auto modalAfterMinimising = std::make_shared<int>(-1);
+        WindowRig rig;
+        const QImage before = rig.window.grab().toImage();
+        QImage during;
+        bool menuOpened = false;
+        WhenModalOpens([&, modalAfterMinimising](QWidget* modal) {
+            during = rig.window.grab().toImage();
+            QTest::keyClick(rig.Field(), Qt::Key_F2);
+            QTest::mouseClick(rig.Child("cmdHighscores"), Qt::LeftButton);
+            QMenuBar* bar = rig.window.menuBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().front()).center());
+            menuOpened = QApplication::activePopupWidget() != nullptr;
+            modal->showMinimized();
+            QTimer::singleShot(50, modal, [modal, modalAfterMinimising] {
+                *modalAfterMinimising = ModalDepth();
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    box->button(QMessageBox::No)->click();
+                } else {
+                    modal->close();
+                }
+            });
+        });
+        rig.Action(command)->trigger();
+        EXPECT_EQ(during, before) << command << ": the main window keeps its look";
+        EXPECT_FALSE(menuOpened) << command;
+        EXPECT_EQ(rig.window.CurrentGame().GameFrameDepth(), 0) << command << ": F2 started no game";
+        EXPECT_TRUE(rig.audio.effects.empty()) << command << ": the Highscores button did not click";
+        EXPECT_EQ(*modalAfterMinimising, 1) << command << ": still modal after minimising";
+        EXPECT_EQ(ModalDepth(), 0) << command;
+    }
+}
+
+// Clicked in the open Options menu: each item switches its part of the audio and its check mark.
+TEST(Menus, MusicOnAndSoundOnSwitchTheirAudioAndCheckMark) {
+    for (const std::string name : {"mnuMusicOn", "mnuSoundOn"}) {
+        WindowRig rig;
+        QAction* item = rig.Action(name.c_str());
+        auto* options = rig.window.findChild<QMenu*>(QStringLiteral("mnuOptions"));
+        for (const bool on : {false, true}) {
+            options->popup(rig.window.mapToGlobal(QPoint(20, 20)));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+            QTest::mouseClick(options, Qt::LeftButton, {}, options->actionGeometry(item).center());
+            EXPECT_EQ(item->isChecked(), on) << name;
+            EXPECT_EQ(name == "mnuMusicOn" ? rig.audio.MusicOn() : rig.audio.SoundOn(), on) << name;
+            EXPECT_TRUE(rig.audio.MusicOn() || rig.audio.SoundOn()) << name << ": the other one stays on";
+            // The Highscores button's click is heard only with the sound on.
+            WhenModalOpens([](QWidget* list) { list->close(); });
+            QTest::mouseClick(rig.Child("cmdHighscores"), Qt::LeftButton);
+            EXPECT_EQ(rig.audio.effects.size(), name == "mnuSoundOn" && !on ? 0U : 1U) << name;
+            rig.audio.effects.clear();
+        }
+    }
 }
 
 struct WhatTheWindowSaw {

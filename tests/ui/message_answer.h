@@ -16,9 +16,10 @@ struct SeenMessage {
     QMessageBox::StandardButtons buttons;
 };
 
-// Answers the next modal message box with button and records what it showed.
-inline void AnswerNextMessage(SeenMessage& seen, QMessageBox::StandardButton button = QMessageBox::Ok) {
-    WhenModalOpens([&seen, button](QWidget* modal) {
+// Answers the next modal message box with button and records what it showed. Deleting the
+// returned watch calls it off.
+inline QTimer* AnswerNextMessage(SeenMessage& seen, QMessageBox::StandardButton button = QMessageBox::Ok) {
+    return WhenModalOpens([&seen, button](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (box == nullptr) {
             seen.text = QStringLiteral("(not a message box: %1)").arg(modal->objectName());

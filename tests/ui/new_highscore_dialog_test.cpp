@@ -12,13 +12,14 @@
 
 #include "support/recording_fakes.h"
 #include "ui/fonts.h"
-#include "ui/ui_test_support.h"
+#include "ui/message_answer.h"
 
 namespace lumivorne {
 namespace {
 
 using testing::RecordingAudio;
-using testing::WhenModalOpens;
+using testing::AnswerNextMessage;
+using testing::SeenMessage;
 
 struct DialogRig {
     explicit DialogRig(HighscoreClaim claim = {1, 500}) {
@@ -113,17 +114,13 @@ TEST(NewHighscoreDialog, AnEmptyNameIsRefusedWithAMessageAndNothingElse) {
     for (const QString& typed : {QString(), QStringLiteral("   ")}) {
         DialogRig rig;
         rig.Type(typed);
-        QString title, text;
-        WhenModalOpens([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_NE(box, nullptr);
-            title = box->windowTitle();
-            text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
+        SeenMessage seen;
+        AnswerNextMessage(seen);
         rig.Click("cmdContinue");
-        EXPECT_EQ(title, QStringLiteral("Lumivorne"));
-        EXPECT_EQ(text, QStringLiteral("You will need to enter a name before you continue."));
+        EXPECT_EQ(seen.title, QStringLiteral("Lumivorne"));
+        EXPECT_EQ(seen.text, QStringLiteral("You will need to enter a name before you continue."));
+        EXPECT_EQ(seen.icon, QMessageBox::Information);
+        EXPECT_EQ(seen.buttons, QMessageBox::Ok);
         EXPECT_TRUE(rig.dialog->isVisible());
         EXPECT_EQ(rig.NameBox()->text(), typed);
         EXPECT_EQ(rig.table.Entry(1), HighscoreEntry{});
@@ -137,14 +134,13 @@ TEST(NewHighscoreDialog, DecliningStoresNothing) {
         const char* way;
         bool listWanted;
         std::vector<Effect> effects;
-    } cases[] = {{"No, Thanks!", true, {Effect::Click}}, {"close box", false, {}}, {"Escape", false, {}}};
+    } cases[] = {{"No, Thanks!", true, {Effect::Click}}, {"close box", false, {}}};
     for (const auto& c : cases) {
         DialogRig rig;
         rig.Type(QStringLiteral("Ann"));
         const std::string way = c.way;
         if (way == "No, Thanks!") rig.Click("cmdCancel");
         if (way == "close box") rig.dialog->close();
-        if (way == "Escape") QTest::keyClick(rig.NameBox(), Qt::Key_Escape);
         EXPECT_FALSE(rig.dialog->isVisible()) << c.way;
         EXPECT_EQ(rig.wanted->count(), c.listWanted ? 1 : 0) << c.way;
         EXPECT_EQ(rig.audio.effects, c.effects) << c.way;

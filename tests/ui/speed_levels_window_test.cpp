@@ -46,6 +46,7 @@ struct EditorRig {
         Box()->clear();
         QTest::keyClicks(Box(), text);
     }
+    void Pick(int level) { testing::PickFromList(Levels(), level); }
 
     Speeds speeds;
     SpeedLevelsWindow window{speeds, nullptr};
@@ -96,7 +97,7 @@ TEST(SpeedLevelsWindow, AcceptStoresAConvertedValueOrReportsTheTextAndChangesNot
     };
     for (const auto& c : cases) {
         EditorRig rig;
-        rig.Levels()->setCurrentIndex(1);
+        rig.Pick(1);
         rig.Type(QString::fromLatin1(c.typed));
         const SeenMessage seen = rig.Click("cmdEdit_Speeds");
         EXPECT_EQ(seen.title, QStringLiteral("Lumivorne")) << c.typed;
@@ -110,26 +111,50 @@ TEST(SpeedLevelsWindow, AcceptStoresAConvertedValueOrReportsTheTextAndChangesNot
     }
 }
 
-TEST(SpeedLevelsWindow, SelectingALevelReplacesAnEditThatWasNotAccepted) {
+// The window itself, not only its reading of numbers, follows the player's locale.
+TEST(SpeedLevelsWindow, AcceptReadsADecimalCommaInALocaleThatWritesOne) {
+    const struct {
+        const char* typed;
+        int stored;
+    } cases[] = {{"12,5", 12}, {"13,5", 14}, {"-7", -7}};
+    for (const auto& c : cases) {
+        EditorRig rig;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        rig.Pick(2);
+        rig.Type(QString::fromLatin1(c.typed));
+        const SeenMessage seen = rig.Click("cmdEdit_Speeds");
+        EXPECT_EQ(seen.text, kUpdated) << c.typed;
+        EXPECT_EQ(rig.speeds.Period(2), c.stored) << c.typed;
+    }
+}
+
+TEST(SpeedLevelsWindow, EveryPickShowsTheLevelsValueTheLevelAlreadySelectedIncluded) {
     EditorRig rig;
     rig.speeds.SetPeriod(3, 333);
     rig.Type(QStringLiteral("5"));
-    rig.Levels()->setCurrentIndex(3);
+    rig.Pick(3);
+    EXPECT_EQ(rig.Box()->text(), QStringLiteral("333")) << "an edit that was not accepted goes";
+    rig.Type(QStringLiteral("5"));
+    rig.Pick(3);
+    EXPECT_EQ(rig.Box()->text(), QStringLiteral("333")) << "picking the same level again";
+    rig.Click("cmdSetDefaults_Speeds");
     EXPECT_EQ(rig.Box()->text(), QStringLiteral("333"));
+    rig.Pick(3);
+    EXPECT_EQ(rig.Box()->text(), QStringLiteral("650")) << "the same level after Set Defaults";
     EXPECT_EQ(rig.speeds.Period(0), 800);
 }
 
 TEST(SpeedLevelsWindow, SetDefaultsRestoresEveryLevelAndLeavesTheBoxAsItWas) {
     EditorRig rig;
     for (int level = 0; level < 19; ++level) rig.speeds.SetPeriod(level, static_cast<std::int16_t>(-1 - level));
-    rig.Levels()->setCurrentIndex(5);
+    rig.Pick(5);
     rig.Type(QStringLiteral("typed"));
     const SeenMessage seen = rig.Click("cmdSetDefaults_Speeds");
     EXPECT_EQ(seen.text, kReset);
     EXPECT_EQ(seen.icon, QMessageBox::Information);
     EXPECT_EQ(rig.Box()->text(), QStringLiteral("typed"));
     for (int level = 18; level >= 0; --level) {
-        rig.Levels()->setCurrentIndex(level);
+        rig.Pick(level);
         EXPECT_EQ(rig.Box()->text(), QString::number(kDefaultPeriods[level])) << "level " << level;
     }
 }
@@ -145,7 +170,7 @@ TEST(SpeedLevelsWindow, ReopensAtLevelZeroShowingTheStoredValue) {
         SeenMessage seen;
         AnswerNextMessage(seen);
         editor->findChild<QPushButton*>(QStringLiteral("cmdEdit_Speeds"))->click();
-        levels->setCurrentIndex(7);
+        testing::PickFromList(levels, 7);
         firstLevel = levels->currentText();
         firstValue = box->text();
         editor->close();

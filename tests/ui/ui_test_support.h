@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -16,8 +19,9 @@ inline void ForgetExitRequest() {
     QCoreApplication::exec();
 }
 
-// Acts on the next modal window as soon as it is open: clicks, types, reads, closes.
-inline void WhenModalOpens(std::function<void(QWidget*)> act) {
+// Acts on the next modal window as soon as it is open: clicks, types, reads, closes. Deleting the
+// returned watch calls it off.
+inline QTimer* WhenModalOpens(std::function<void(QWidget*)> act) {
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act)] {
         QWidget* modal = ModalWindow();
@@ -27,6 +31,16 @@ inline void WhenModalOpens(std::function<void(QWidget*)> act) {
         act(modal);
     });
     poll->start(1);
+    return poll;
+}
+
+// The player picks an entry of a drop-down list from its open list, as with the mouse: the
+// list reports the pick even when it is the entry already selected.
+inline void PickFromList(QComboBox* list, int index) {
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    view->setCurrentIndex(view->model()->index(index, list->modelColumn(), list->rootModelIndex()));
+    QTest::keyClick(view, Qt::Key_Return);
 }
 
 }  // namespace lumivorne::testing

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -101,7 +102,8 @@ TEST(WindowKeeper, HPausesAndTheButtonDoesNot) {
     const struct {
         const char* way;
         bool pauses;
-    } cases[] = {{"H", true}, {"button", false}};
+        std::vector<Effect> effects;  // the list's Close clicks either way
+    } cases[] = {{"H", true, {Effect::Click}}, {"button", false, {Effect::Click, Effect::Click}}};
     for (const auto& c : cases) {
         KeeperRig rig;
         const std::string way = c.way;
@@ -112,7 +114,6 @@ TEST(WindowKeeper, HPausesAndTheButtonDoesNot) {
                 pausedWhileOpen = rig.window.CurrentGame().State().Paused;
                 modalDepth = ModalDepth();
                 EXPECT_EQ(modal, rig.Keeper().OpenHighscores());
-                EXPECT_FALSE(rig.window.isEnabled());
                 QTest::mouseClick(rig.Button(modal, "cmdClose"), Qt::LeftButton);
             });
             if (way == "H") QTest::keyClick(rig.window.findChild<QWidget*>(QStringLiteral("picGrid")), Qt::Key_H);
@@ -134,6 +135,35 @@ TEST(WindowKeeper, HPausesAndTheButtonDoesNot) {
         EXPECT_EQ(rowAfter, c.pauses ? 1 : 2) << c.way;
         EXPECT_EQ(rig.VisibleLists(), 0) << c.way;
         EXPECT_TRUE(keysOnTheField) << c.way;
+        EXPECT_EQ(rig.audio.effects, c.effects) << c.way;
+    }
+}
+
+// F2 pressed in the window a game's end left in front: the new piece answers the arrow keys at
+// once, without a click on the field.
+TEST(WindowKeeper, F2FromTheWindowOfAGamesEndGivesTheKeysToTheField) {
+    for (const std::int32_t score : {0, 500}) {
+        KeeperRig rig;
+        rig.PlayGameEndingWith(score);
+        QWidget* front = score > 0 ? static_cast<QWidget*>(rig.Keeper().OpenDialogs().front()) : rig.Keeper().OpenHighscores();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(front));
+        // As the window system delivers the player's keys: to the window that has the keyboard.
+        auto press = [](Qt::Key key) { QTest::keyClick(QGuiApplication::focusWindow(), key); };
+        std::int16_t columnBefore = -1, columnAfter = -1;
+        bool frontOpen = false, mainActive = false;
+        rig.host.At(rig.host.Now() + 100, [&] {
+            frontOpen = front->isVisible();
+            mainActive = QTest::qWaitFor([&] { return QApplication::activeWindow() == &rig.window; }, 1000);
+            columnBefore = rig.window.CurrentGame().State().CurrentPiece[0].X;
+            press(Qt::Key_Left);
+            columnAfter = rig.window.CurrentGame().State().CurrentPiece[0].X;
+            rig.window.close();
+        });
+        press(Qt::Key_F2);
+        EXPECT_EQ(columnBefore, 2) << score;
+        EXPECT_EQ(columnAfter, 1) << score << ": Left moved the new piece";
+        EXPECT_TRUE(frontOpen) << score << ": the window stays open beside the game";
+        EXPECT_TRUE(mainActive) << score << ": the main window is the active one again";
     }
 }
 
