@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "host/modal_loop.h"
 #include "ui/about_window.h"
 #include "ui/artwork.h"
 #include "ui/buffered_surface.h"
@@ -285,13 +286,13 @@ void MainWindow::PadKeyDown(PadKey key) {
     const int qtKey = QtKeyOf(key);
     if (qtKey == Qt::Key_F2) {
         // As the menu's shortcut: with this window or one of its tool windows in front, and no
-        // modal window open (that one disables this window).
+        // modal window open.
         const bool tool = front != nullptr && front->windowType() == Qt::Tool && front->parentWidget() == this;
-        if (isEnabled() && (front == this || tool)) findChild<QAction*>(QStringLiteral("mnuNewGame"))->trigger();
+        if (TakesInput(this) && (front == this || tool)) findChild<QAction*>(QStringLiteral("mnuNewGame"))->trigger();
         return;
     }
     // As a game key: only the field takes it, when it has the keyboard and no menu is open.
-    if (front != this || focusWidget() != picGrid_ || !picGrid_->isEnabled() || QApplication::activePopupWidget() != nullptr) return;
+    if (front != this || focusWidget() != picGrid_ || !TakesInput(picGrid_) || QApplication::activePopupWidget() != nullptr) return;
     QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
     QCoreApplication::sendEvent(picGrid_, &press);
 }
