@@ -1,22 +1,41 @@
 #!/usr/bin/python3
 """Checks the finished audio files for what a player would hear go wrong.
 
-Run: /usr/bin/python3 audio/check_audio.py   (exit status 1 and a list of faults if any)
-Reads only the files in audio/music and audio/sounds, never the scores that made them.
+Run: /usr/bin/python3 audio/check_audio.py [BUILD_AUDIO_FOLDER SOUNDFONT]
+  (exit status 1 and a list of faults if any)
+Reads only the files in audio/music and audio/sounds, never the scores that made them. Given the
+build's audio folder and the SoundFont the build rendered with, it also measures what the player
+hears: the renderings' lengths and loudness against the effects', and every part of every track
+rendered alone.
 """
 
 import math
 import os
 import struct
+import subprocess
 import sys
+import tempfile
 import wave
+from concurrent.futures import ProcessPoolExecutor
 
 import mido
+import numpy as np
+
+import part_renders
+from known_melodies import quotations
+from loudness import Loudness, block_powers, integrated, read_wav
+from render_music import RATE, score_frames
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TRACKS = ['track00.mid', 'track01.mid', 'track02.mid', 'track03.mid']
 EFFECTS = {'m_click.wav': 0.080, 'm_combo.wav': 0.600, 'm_gameover.wav': 2.000}  # longest, seconds
 SETUP = {'program_change', 'control_7'}
+# The SoundFont and the voices the live player falls back to when a rendering is missing.
+LIVE_SOUNDFONT = '/usr/share/sounds/sf2/TimGM6mb.sf2'
+MOST_VOICES = 56
+TRACK_SPREAD = 1.5  # LU either side of the tracks' mean
+EFFECT_ABOVE_MUSIC = 10.0  # LU, an effect's momentary maximum over the music's mean
+PART_BELOW_LOUDEST = 18.0  # LU, the quietest part under its track's loudest
 
 
 def music_faults(path):
@@ -61,6 +80,34 @@ def music_faults(path):
     return faults
 
 
+def melodic_lines(song):
+    """{(part name, 'top' or 'bottom'): [(tick, key)]} of every pitched part, one note per onset."""
+    lines = {}
+    for track in song.tracks:
+        onsets, tick = {}, 0
+        for msg in track:
+            tick += msg.time
+            if msg.type == 'note_on' and msg.velocity > 0 and msg.channel != 9:
+                onsets.setdefault(tick, []).append(msg.note)
+        if not onsets:
+            continue
+        ticks = sorted(onsets)
+        lines[(track.name, 'top')] = [(t, max(onsets[t])) for t in ticks]
+        if any(len(keys) > 1 for keys in onsets.values()):
+            lines[(track.name, 'bottom')] = [(t, min(onsets[t])) for t in ticks]
+    return lines
+
+
+def quotation_faults(path):
+    song = mido.MidiFile(path)
+    bar = 4 * song.ticks_per_beat
+    faults = []
+    for (part, voice), line in melodic_lines(song).items():
+        for index, tune in quotations([key for _, key in line]):
+            faults.append(f'{part} ({voice} line) at bar {line[index][0] // bar + 1} follows {tune}')
+    return faults
+
+
 def effect_faults(path, longest):
     with wave.open(path) as w:
         if w.getsampwidth() != 2 or w.getframerate() not in (22050, 44100):
@@ -80,12 +127,92 @@ def effect_faults(path, longest):
     return faults
 
 
-def main():
+def decoded(ogg):
+    with tempfile.TemporaryDirectory() as folder:
+        wav = os.path.join(folder, 'decoded.wav')
+        subprocess.run(['oggdec', '-Q', '-o', wav, ogg], check=True)
+        return read_wav(wav)
+
+
+def part_loudness(midi, soundfont):
+    """{part: integrated LUFS alone} and the voices of all parts together, block by block."""
+    frames = score_frames(midi)
+    rendered = part_renders.parts(midi, soundfont, frames)
+    loudness = {name: integrated(block_powers(x, RATE)) for name, (x, _) in rendered.items()}
+    return loudness, sum(voices for _, voices in rendered.values())
+
+
+def live_voices(midi):
+    _, voices = part_renders.render(mido.MidiFile(midi), LIVE_SOUNDFONT, score_frames(midi))
+    return int(voices.max())
+
+
+def effect_loudness(path):
+    """An effect as a stereo device plays it, with silence around it so that even the shortest
+    fills a momentary block."""
+    x, rate = read_wav(path, channels=2)
+    quiet = np.zeros((round(0.4 * rate), 2))
+    return Loudness(np.concatenate((quiet, x, quiet)), rate)
+
+
+def rendered_faults(folder, soundfont):
+    faults, table = [], []
+    music = os.path.join(folder, 'music')
+    with ProcessPoolExecutor(max_workers=os.cpu_count()) as pool:
+        parts = {name: pool.submit(part_loudness, os.path.join(music, name), soundfont) for name in TRACKS}
+        live = {name: pool.submit(live_voices, os.path.join(music, name)) for name in TRACKS}
+        tracks = {}
+        for name in TRACKS:
+            x, rate = decoded(os.path.join(music, name.replace('.mid', '.ogg')))
+            if len(x) != score_frames(os.path.join(music, name)):
+                faults.append(f'{name}: rendering of {len(x)} frames, score of '
+                              f'{score_frames(os.path.join(music, name))}: the loop would not meet')
+            tracks[name] = Loudness(x, rate)
+        effects = {name: effect_loudness(os.path.join(folder, 'sounds', name)) for name in EFFECTS}
+        parts = {name: job.result() for name, job in parts.items()}
+        live = {name: job.result() for name, job in live.items()}
+
+    mean = sum(t.integrated for t in tracks.values()) / len(tracks)
+    table.append(f'{"file":16}{"integrated":>12}{"momentary max":>15}{"sample peak":>13}{"true peak":>11}')
+    for name, m in list(tracks.items()) + list(effects.items()):
+        table.append(f'{name:16}{m.integrated:>7.1f} LUFS{m.momentary_max:>10.1f} LUFS'
+                     f'{m.sample_peak:>8.1f} dBFS{m.true_peak:>6.1f} dBFS')
+    table.append(f'music mean {mean:.1f} LUFS')
+    for name, m in tracks.items():
+        if abs(m.integrated - mean) > TRACK_SPREAD:
+            faults.append(f'{name}: {m.integrated:.1f} LUFS, the tracks\' mean {mean:.1f}')
+    for name, m in effects.items():
+        if m.momentary_max > mean + EFFECT_ABOVE_MUSIC:
+            faults.append(f'{name}: momentarily {m.momentary_max - mean:.1f} LU above the music')
+    music_peak = max(m.true_peak_linear for m in tracks.values())
+    effect_peak = max(m.true_peak_linear for m in effects.values())
+    if music_peak + effect_peak >= 1.0:
+        faults.append(f'music peak {music_peak:.2f} and effect peak {effect_peak:.2f} reach full scale together')
+    for name, (loudness, voices) in parts.items():
+        loudest = max(loudness.values())
+        table.append(f'{name} parts: ' + ', '.join(f'{part} {value - loudest:.1f}' for part, value in loudness.items())
+                     + f' LU; voices {live[name]} live, {int(voices.max())} rendering')
+        for part, value in loudness.items():
+            if value < loudest - PART_BELOW_LOUDEST:
+                faults.append(f'{name}: {part} {loudest - value:.1f} LU under the loudest part')
+        if live[name] > MOST_VOICES:
+            faults.append(f'{name}: {live[name]} voices at once in the live player')
+    return faults, table
+
+
+def main(argv):
     faults = []
     for name in TRACKS:
-        faults += [f'{name}: {f}' for f in music_faults(os.path.join(HERE, 'music', name))]
+        path = os.path.join(HERE, 'music', name)
+        faults += [f'{name}: {f}' for f in music_faults(path) + quotation_faults(path)]
     for name, longest in EFFECTS.items():
         faults += [f'{name}: {f}' for f in effect_faults(os.path.join(HERE, 'sounds', name), longest)]
+    if len(argv) == 2:
+        more, table = rendered_faults(*argv)
+        print('\n'.join(table))
+        faults += more
+    elif argv:
+        raise SystemExit(__doc__)
     for fault in faults:
         print(fault)
     print('audio check:', 'FAILED' if faults else 'all files pass')
@@ -93,4 +220,4 @@ def main():
 
 
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

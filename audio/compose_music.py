@@ -18,6 +18,7 @@ How a score reads:
 
 import os
 import re
+from dataclasses import dataclass, field
 
 import mido
 
@@ -38,6 +39,18 @@ DRUM_VELOCITY = {'X': 1.0, 'x': 0.8, 'o': 0.5}
 
 MAJOR = (0, 2, 4, 5, 7, 9, 11)
 MINOR = (0, 2, 3, 5, 7, 8, 10, 11)  # natural minor plus the raised seventh of its dominant
+MINOR_WITH_SIXTHS = (0, 2, 3, 5, 7, 8, 9, 10, 11)  # and the Dorian sixth, for a major IV
+
+# General MIDI programs by their standard names (numbered from 0, as MIDI files store them).
+GM = {
+    'Electric Piano 1': 4, 'Electric Piano 2': 5, 'Vibraphone': 11,
+    'Electric Guitar (clean)': 27, 'Acoustic Bass': 32, 'Electric Bass (finger)': 33,
+    'Synth Bass 1': 38, 'Synth Bass 2': 39, 'Orchestral Harp': 46,
+    'String Ensemble 1': 48, 'Synth Strings 1': 50,
+    'Choir Aahs': 52, 'Brass Section': 61, 'Synth Brass 1': 62, 'Clarinet': 71, 'Flute': 73,
+    'Lead 1 (square)': 80, 'Pad 2 (warm)': 89, 'Pad 3 (polysynth)': 90,
+    'Standard Kit': 0,  # on the drum channel
+}
 
 
 def pitch(name):
@@ -84,14 +97,56 @@ def lowest_at_or_above(pitch_class, floor):
     return floor + (pitch_class - floor) % 12
 
 
+@dataclass
 class Part:
-    def __init__(self, channel, program, volume, pan, reverb=40, chorus=0):
-        self.channel, self.program = channel, program
-        self.volume, self.pan, self.reverb, self.chorus = volume, pan, reverb, chorus
-        self.notes = []  # (start beat, key, beats, velocity)
+    """One MIDI channel: its General MIDI program and mixer settings, and the notes it plays."""
+    channel: int
+    program: int
+    volume: int
+    pan: int = 64
+    reverb: int = 40
+    chorus: int = 0
+    notes: list = field(default_factory=list)  # (start beat, key, beats, velocity)
 
-    def add(self, start, key, beats, velocity):
-        self.notes.append((start, key, beats, max(1, min(127, round(velocity)))))
+
+# The roles a part can take in a section. Velocities are before the section's dynamics.
+@dataclass
+class Melody:
+    part: Part
+    text: str  # bars separated by '|', each checked to fill its bar
+    velocity: int
+    gate: float = 0.92
+
+
+@dataclass
+class Bass:
+    part: Part
+    figure: str  # chord degrees with lengths, laid end to end over each chord
+    velocity: int
+    floor: int = pitch('C2')
+
+
+@dataclass
+class Pad:
+    part: Part
+    floor: int  # the chord's notes closely voiced in the octave from here
+    velocity: int
+
+
+@dataclass
+class Comp:
+    part: Part
+    floor: int
+    rhythm: str  # 'x' a chord, 'r' a rest
+    velocity: int
+
+
+@dataclass
+class Arp:
+    part: Part
+    floor: int
+    figure: str  # chord tones counted upwards from floor
+    velocity: int
 
 
 def accent(beat, base):
@@ -121,23 +176,33 @@ class Piece:
         self.title, self.bpm, self.parts = title, bpm, parts
         self.key_classes = {(pitch(key_root + '0') + step) % 12 for step in scale}
         self.bars = 0
+        self.dynamics = lambda beat: 1.0
 
-    def section(self, chords, melody=None, bass=None, pad=None, comp=None, arp=None, drums=()):
+    def section(self, chords, *, melody=None, counter=None, bass=None, pad=None, comp=None,
+                arp=None, drums=(), dynamics=(1.0, 1.0)):
+        """Lays one section after the last. dynamics scales every velocity from its first value at
+        the section's start to its second at the end, so a phrase can swell or fall back."""
         spans = bars_of(chords)
         bars = spans[-1][0] + 1
         origin = self.bars * BEATS_PER_BAR
-        if melody:
-            self.play_melody(origin, bars, *melody)
+        first, last = dynamics
+        self.dynamics = lambda beat: first + (last - first) * (beat - origin) / (bars * BEATS_PER_BAR)
+        for line in (melody, counter):
+            if line:
+                self.play_melody(origin, bars, line)
         for bar, offset, beats, (root, shape) in spans:
             start = origin + bar * BEATS_PER_BAR + offset
+            if pad and comp and set(self.voicing(root, shape, pad.floor)) & set(
+                    self.voicing(root, shape, comp.floor)):
+                raise ValueError(f'{self.title}: the pad doubles the comping at beat {start}')
             if bass:
-                self.play_bass(start, beats, root, shape, *bass)
+                self.play_bass(start, beats, root, shape, bass)
             if pad:
-                self.play_pad(start, beats, root, shape, *pad)
+                self.play_pad(start, beats, root, shape, pad)
             if comp:
-                self.play_comp(start, beats, root, shape, *comp)
+                self.play_comp(start, beats, root, shape, comp)
             if arp:
-                self.play_arp(start, beats, root, shape, *arp)
+                self.play_arp(start, beats, root, shape, arp)
         if drums:
             if len(drums) != bars:
                 raise ValueError(f'{self.title}: {len(drums)} drum bars for {bars} bars')
@@ -145,41 +210,52 @@ class Piece:
                 self.play_drums(origin + bar * BEATS_PER_BAR, pattern)
         self.bars += bars
 
-    def play_melody(self, origin, bars, part, text, velocity, gate=0.92):
-        t = origin
-        for what, beats in tokens(text):
-            if what != 'r':
-                part.add(t, pitch(what), beats * gate, accent(t, velocity))
-            t += beats
-        if abs(t - origin - bars * BEATS_PER_BAR) > 1e-9:
-            raise ValueError(f'{self.title}: melody lasts {t - origin} beats, section {bars * 4}')
+    def add(self, part, start, key, beats, velocity):
+        velocity = round(velocity * self.dynamics(start))
+        part.notes.append((start, key, beats, max(1, min(127, velocity))))
 
-    def play_bass(self, start, span, root, shape, part, figure, velocity, floor=pitch('C2')):
-        low = lowest_at_or_above(root, floor)
+    def play_melody(self, origin, bars, melody):
+        measures = melody.text.split('|')
+        if len(measures) != bars:
+            raise ValueError(f'{self.title}: melody of {len(measures)} bars in a section of {bars}')
+        t = origin
+        for number, measure in enumerate(measures, 1):
+            notes = tokens(measure)
+            if abs(sum(beats for _, beats in notes) - BEATS_PER_BAR) > 1e-9:
+                raise ValueError(f'{self.title}: melody bar {number} at beat {t} does not fill its bar')
+            for what, beats in notes:
+                if what != 'r':
+                    self.add(melody.part, t, pitch(what), beats * melody.gate, accent(t, melody.velocity))
+                t += beats
+
+    def play_bass(self, start, span, root, shape, bass):
+        low = lowest_at_or_above(root, bass.floor)
         degrees = {'1': 0, '3': shape[1], '5': shape[2], '8': 12, '5-': shape[2] - 12}
-        for t, degree, beats in repeat_over(tokens(figure), span):
+        for t, degree, beats in repeat_over(tokens(bass.figure), span):
             if degree != 'r':
-                part.add(start + t, low + degrees[degree], beats * 0.85, accent(start + t, velocity))
+                self.add(bass.part, start + t, low + degrees[degree], beats * 0.85,
+                         accent(start + t, bass.velocity))
 
     def voicing(self, root, shape, floor):
         return sorted(lowest_at_or_above((root + step) % 12, floor) for step in shape)
 
-    def play_pad(self, start, span, root, shape, part, floor, velocity):
-        for key in self.voicing(root, shape, floor):
-            part.add(start, key, span - 0.05, velocity)
+    def play_pad(self, start, span, root, shape, pad):
+        for key in self.voicing(root, shape, pad.floor):
+            self.add(pad.part, start, key, span - 0.05, pad.velocity)
 
-    def play_comp(self, start, span, root, shape, part, floor, rhythm, velocity):
-        keys = self.voicing(root, shape, floor)
-        for t, what, beats in repeat_over(tokens(rhythm), span):
+    def play_comp(self, start, span, root, shape, comp):
+        keys = self.voicing(root, shape, comp.floor)
+        for t, what, beats in repeat_over(tokens(comp.rhythm), span):
             if what == 'x':
                 for key in keys:
-                    part.add(start + t, key, beats * 0.7, accent(start + t, velocity))
+                    self.add(comp.part, start + t, key, beats * 0.7, accent(start + t, comp.velocity))
 
-    def play_arp(self, start, span, root, shape, part, floor, figure, velocity):
+    def play_arp(self, start, span, root, shape, arp):
         classes = {(root + step) % 12 for step in shape}
-        ladder = [k for k in range(floor, floor + 36) if k % 12 in classes]
-        for t, index, beats in repeat_over(tokens(figure), span):
-            part.add(start + t, ladder[int(index)], beats * 0.95, accent(start + t, velocity))
+        ladder = [k for k in range(arp.floor, arp.floor + 36) if k % 12 in classes]
+        for t, index, beats in repeat_over(tokens(arp.figure), span):
+            self.add(arp.part, start + t, ladder[int(index)], beats * 0.95,
+                     accent(start + t, arp.velocity))
 
     def play_drums(self, bar_start, pattern):
         for (key, velocity), steps in pattern.items():
@@ -187,8 +263,8 @@ class Piece:
                 raise ValueError(f'{self.title}: drum line of {len(steps)} steps')
             for i, step in enumerate(steps):
                 if step != '.':
-                    self.parts['drums'].add(bar_start + i / 4, key, 0.2,
-                                            velocity * DRUM_VELOCITY[step])
+                    self.add(self.parts['drums'], bar_start + i / 4, key, 0.2,
+                             velocity * DRUM_VELOCITY[step])
 
     def check(self):
         end = self.bars * BEATS_PER_BAR
@@ -245,160 +321,223 @@ class Piece:
 # track00: the title theme. F major, slow; flute over harp and strings, brushes-light kit.
 
 def title_theme():
-    flute, harp = Part(0, 73, 127, 60, reverb=60), Part(1, 46, 104, 76, reverb=60)
-    strings, bass = Part(2, 48, 64, 50, reverb=70), Part(3, 32, 110, 64, reverb=30)
-    drums = Part(DRUM_CHANNEL, 0, 120, 64, reverb=40)
+    flute = Part(0, GM['Flute'], volume=71, pan=60, reverb=60)
+    harp = Part(1, GM['Orchestral Harp'], volume=79, pan=76, reverb=60)
+    strings = Part(2, GM['String Ensemble 1'], volume=78, pan=50, reverb=70)
+    bass = Part(3, GM['Acoustic Bass'], volume=89, pan=64, reverb=30)
+    drums = Part(DRUM_CHANNEL, GM['Standard Kit'], volume=127, pan=64, reverb=40)
     piece = Piece('Lumivorne - Title', 76, 'F', MAJOR,
                   {'flute': flute, 'harp': harp, 'strings': strings, 'bass': bass, 'drums': drums})
 
-    verse = ('C5:q. D5:e C5:q A4:q  E5:h. C5:q  D5:q. C5:e Bb4:q D5:q  C5:w '
-             'F5:q. E5:e D5:q A4:q  Bb4:q D5:q F5:q D5:q  G5:q. F5:e E5:q D5:q  E5:h. r:q')
-    verse_home = ('C5:q. D5:e C5:q A4:q  E5:h. C5:q  D5:q. C5:e Bb4:q D5:q  C5:w '
-                  'F5:q. G5:e A5:q F5:q  D5:q. F5:e Bb5:q A5:q  G5:q F5:q E5:q D5:q  C5:h. r:q')
-    bridge = ('F5:h D5:q F5:q  G5:h E5:q C5:q  A5:q. G5:e E5:q C5:q  D5:w '
-              'F5:q. E5:e D5:q Bb4:q  C5:q E5:q G5:q C6:q  A5:q. G5:e F5:q D5:q  E5:h G5:h')
+    verse = ('C5:q. D5:e C5:q A4:q | E5:h. C5:q | D5:q. C5:e Bb4:q D5:q | C5:w | '
+             'F5:q. E5:e D5:q A4:q | Bb4:q D5:q F5:q D5:q | G5:q. F5:e E5:q D5:q | E5:h. r:q')
+    verse_home = ('C5:q. D5:e C5:q A4:q | E5:h. C5:q | D5:q. C5:e Bb4:q D5:q | C5:w | '
+                  'F5:q. G5:e A5:q F5:q | D5:q. E5:e F5:q Bb5:q | G5:q F5:q E5:q D5:q | C5:h. r:q')
+    bridge = ('F5:h D5:q F5:q | G5:h E5:q C5:q | A5:q. G5:e E5:q C5:q | D5:w | '
+              'F5:q. E5:e D5:q Bb4:q | C5:q E5:q G5:q C6:q | A5:q. G5:e F5:q D5:q | E5:h G5:h')
 
-    harp_figure = '0:e 1:e 2:e 3:e 4:e 3:e 2:e 1:e'
-    bass_walk = '1:h 5:q 8:q'
     soft = {(KICK, 90): 'x.......x.......', (SIDE_STICK, 84): '....x.......x...',
             (CLOSED_HAT, 64): 'x.o.x.o.x.o.x.o.'}
     turn = {(KICK, 90): 'x.......x.......', (SIDE_STICK, 84): '....x.......x.xo',
             (CLOSED_HAT, 64): 'x.o.x.o.x.o.....', (SHAKER, 70): '........x.x.x.x.'}
     breath = {(SHAKER, 64): 'x.o.x.o.x.o.x.o.'}
 
-    common = dict(bass=(bass, bass_walk, 92), pad=(strings, pitch('A3'), 58),
-                  arp=(harp, pitch('F3'), harp_figure, 78))
+    common = dict(bass=Bass(bass, '1:h 5:q 8:q', velocity=92),
+                  pad=Pad(strings, floor=pitch('A3'), velocity=58),
+                  arp=Arp(harp, floor=pitch('F3'), figure='0:e 1:e 2:e 3:e 4:e 3:e 2:e 1:e', velocity=78))
     piece.section('F | Dm | Bb | C', drums=[breath] * 3 + [turn], **common)
-    piece.section('F | Am | Bb | F | Dm | Bb | Gm | C', melody=(flute, verse, 100),
+    piece.section('F | Am | Bb | F | Dm | Bb | Gm | C', melody=Melody(flute, verse, 100),
                   drums=[soft] * 7 + [turn], **common)
-    piece.section('Bb | C | Am | Dm | Bb | C | Dm | C', melody=(flute, bridge, 104),
+    piece.section('Bb | C | Am | Dm | Bb | C | Dm | C', melody=Melody(flute, bridge, 104),
                   drums=[soft] * 7 + [turn], **common)
-    piece.section('F | Am | Bb | F | Dm | Bb | Gm | C', melody=(flute, verse_home, 100),
+    piece.section('F | Am | Bb | F | Dm | Bb | Gm | C', melody=Melody(flute, verse_home, 100),
                   drums=[soft] * 7 + [turn], **common)
     return piece
 
 
 # ---------------------------------------------------------------------------------------------
-# track01: first game track. A minor, walking pace; vibraphone lead, electric piano, warm pad.
+# track01: first game track. A minor, walking pace, a falling circle of fifths; vibraphone over
+# electric piano, a clarinet answering it in the bridge, which turns to C major.
+# Form: intro, A, A', bridge, A', outro.
 
 def game_track_one():
-    vibes, piano = Part(0, 11, 127, 58, reverb=50), Part(1, 4, 96, 74, reverb=40)
-    pad, bass = Part(2, 89, 90, 50, reverb=60), Part(3, 33, 104, 64, reverb=20)
-    drums = Part(DRUM_CHANNEL, 0, 110, 64, reverb=30)
+    vibes = Part(0, GM['Vibraphone'], volume=118, pan=58, reverb=50)
+    piano = Part(1, GM['Electric Piano 1'], volume=64, pan=78, reverb=40)
+    pad = Part(2, GM['Pad 2 (warm)'], volume=81, pan=46, reverb=60)
+    bass = Part(3, GM['Electric Bass (finger)'], volume=74, reverb=20)
+    clarinet = Part(4, GM['Clarinet'], volume=66, pan=40, reverb=50)
+    drums = Part(DRUM_CHANNEL, GM['Standard Kit'], volume=127, reverb=30)
     piece = Piece('Lumivorne - Game 1', 108, 'A', MINOR,
-                  {'vibes': vibes, 'piano': piano, 'pad': pad, 'bass': bass, 'drums': drums})
+                  {'vibes': vibes, 'piano': piano, 'pad': pad, 'bass': bass,
+                   'clarinet': clarinet, 'drums': drums})
 
-    call = ('A4:e C5:e E5:q D5:e C5:e B4:q  C5:q. A4:e F5:h  E5:e G5:e E5:q D5:e C5:e D5:q '
-            'D5:h B4:q G4:q  A4:e C5:e E5:q A5:q G5:e E5:e  F5:q. E5:e C5:h '
-            'D5:e F5:e A5:q F5:e D5:e C5:q  B4:h G#4:q r:q')
-    answer = ('E5:q. D5:e C5:q A4:q  F5:q. E5:e C5:q A4:q  G5:q. F5:e E5:q C5:q  D5:h. r:q '
-              'C5:e D5:e E5:e A5:e G5:q E5:q  A5:q. G5:e F5:q C5:q  D5:q F5:q E5:q D5:q  E5:h. r:q')
-    lift = ('A5:h F5:q C5:q  B5:h G5:q D5:q  G5:q. E5:e B4:h  C5:q E5:q A5:h '
-            'A5:h. G5:e F5:e  G5:h. F5:e E5:e  F5:q E5:q D5:q A4:q  G#4:h B4:h')
+    circle = 'Am | Dm | G | C | F | Dm | Esus4 | E'
+    first = ('E5:q. A4:e C5:e E5:e r:e A5:e | F5:q. E5:e D5:q A4:q | B4:e D5:e G5:q F5:e D5:e B4:q | '
+             'C5:h. r:q | A4:e C5:e F5:q. E5:e F5:e A5:e | G5:q F5:e D5:e F5:q. D5:e | '
+             'E5:q. A5:e E5:q D5:q | B4:h G#4:q r:q')
+    second = ('A5:q. G5:e E5:e C5:e E5:q | F5:q A5:e F5:e D5:h | G5:q. F5:e D5:q B4:q | '
+              'C5:e E5:e G5:e E5:e C5:h | A5:q. G5:e F5:q C5:q | D5:e F5:e A5:e C6:e B5:q A5:q | '
+              'A5:h E5:q B4:q | G#4:h. r:q')
+    bridge_chords = 'C | G | F | C | Dm | Am | F | E'
+    bridge = 'G5:h E5:h | D5:h. B4:q | C5:h A4:h | G4:w | F5:h D5:h | E5:h. C5:q | A5:h F5:h | G#5:h E5:h'
+    answer = ('r:h C4:e D4:e E4:e G4:e | r:h B3:e C4:e D4:e B3:e | r:h A3:e C4:e F4:e A4:e | '
+              'G4:q E4:q C4:q E4:q | r:h D4:e F4:e A4:e F4:e | r:h C4:e E4:e A4:e C5:e | '
+              'r:h F4:e A4:e C5:e A4:e | B4:q G#4:q E4:q B3:q')
 
-    groove = {(KICK, 92): 'x.......x.x.....', (SNARE, 84): '....x.......x...',
-              (CLOSED_HAT, 66): 'x.x.x.x.x.x.x.x.'}
-    fill = {(KICK, 92): 'x.......x.......', (SNARE, 84): '....x.....x.xoxx',
-            (CLOSED_HAT, 66): 'x.x.x.x.x.......', (MID_TOM, 80): '..............x.'}
-    lead_in = {(KICK, 92): 'x.......x.x.....', (CLOSED_HAT, 66): 'x.x.x.x.x.x.x.x.'}
-    crash = {**groove, (CRASH, 72): 'x...............'}
+    groove = {(KICK, 100): 'x.......x.x.....', (SNARE, 96): '....x.......x...',
+              (CLOSED_HAT, 80): 'x.xox.xox.xox.xo', (RIDE, 76): 'x...............'}
+    lift = {(KICK, 100): 'x.......x.x...x.', (SNARE, 96): '....x.......x..o',
+            (CLOSED_HAT, 84): 'x.xxx.xxx.xxx.xx'}
+    half = {(KICK, 100): 'x...............', (SIDE_STICK, 90): '........x.......',
+            (CLOSED_HAT, 76): 'x.x.x.x.x.x.x.x.'}
+    fill = {(KICK, 100): 'x.......x.......', (SNARE, 96): '....x.....x.xoxx',
+            (CLOSED_HAT, 80): 'x.xox.xox.......', (MID_TOM, 90): '..............x.'}
+    walk_in = {(KICK, 100): 'x.......x.x.....', (PEDAL_HAT, 80): '..x...x...x...x.'}
+    crash = lambda bar: {**bar, (CRASH, 84): 'x...............'}
 
-    common = dict(bass=(bass, '1:q 1:e 5:e 8:q 5:q', 94),
-                  pad=(pad, pitch('E3'), 64),
-                  comp=(piano, pitch('G3'), 'x:q. x:e r:e x:e x:q', 72))
-    verse = 'Am | F | C | G | Am | F | Dm | E'
-    piece.section('Am | F | G | E', drums=[lead_in, lead_in, lead_in, fill], **common)
-    piece.section(verse, melody=(vibes, call, 104), drums=[crash] + [groove] * 6 + [fill], **common)
-    piece.section(verse, melody=(vibes, answer, 104), drums=[crash] + [groove] * 6 + [fill], **common)
-    piece.section('F | G | Em | Am | F | G | Dm | E', melody=(vibes, lift, 108),
-                  drums=[crash] + [groove] * 6 + [fill], **common)
-    piece.section(verse, melody=(vibes, call, 104), drums=[crash] + [groove] * 6 + [fill], **common)
-    piece.section('Am | F | Dm | E', drums=[crash, groove, groove, fill], **common)
+    bass_line = Bass(bass, '1:q. 1:e 5:q 8:q', velocity=100)
+    comp = Comp(piano, floor=pitch('G3'), rhythm='r:e x:e r:e x:q. x:e r:e', velocity=78)
+    pad_above = Pad(pad, floor=pitch('G4'), velocity=62)
+
+    piece.section('Am | Dm | Esus4 | E', bass=bass_line, pad=pad_above,
+                  drums=[walk_in] * 3 + [fill], dynamics=(0.8, 0.95))
+    piece.section(circle, melody=Melody(vibes, first, 104), bass=bass_line, comp=comp,
+                  drums=[crash(groove)] + [groove] * 6 + [fill], dynamics=(0.9, 1.0))
+    piece.section(circle, melody=Melody(vibes, second, 108), bass=bass_line, comp=comp, pad=pad_above,
+                  drums=[crash(lift)] + [lift] * 6 + [fill], dynamics=(1.0, 1.05))
+    piece.section(bridge_chords, melody=Melody(vibes, bridge, 100), counter=Melody(clarinet, answer, 96),
+                  bass=Bass(bass, '1:h 5:h', velocity=96), pad=pad_above,
+                  drums=[half] * 7 + [fill], dynamics=(0.9, 1.0))
+    piece.section(circle, melody=Melody(vibes, second, 110), bass=bass_line, comp=comp, pad=pad_above,
+                  drums=[crash(lift)] + [lift] * 6 + [fill], dynamics=(1.05, 1.05))
+    piece.section('Am | Dm | Esus4 | E', bass=bass_line, comp=comp,
+                  drums=[crash(groove), groove, groove, fill], dynamics=(1.0, 0.85))
     return piece
 
 
 # ---------------------------------------------------------------------------------------------
-# track02: second game track. E minor, brisker; clean guitar lead, synth stabs, string bed.
+# track02: second game track. E minor with the Dorian sixth, brisker; a clean guitar riffs over
+# i-IV, the chorus leans on C and D, a brass line answers it, and a break leaves the rhythm alone.
+# Form: intro, verse, verse', chorus, break, chorus.
 
 def game_track_two():
-    guitar, stabs = Part(0, 27, 127, 56, reverb=45), Part(1, 90, 92, 80, reverb=40)
-    strings, bass = Part(2, 49, 96, 44, reverb=60), Part(3, 38, 88, 64, reverb=15)
-    drums = Part(DRUM_CHANNEL, 0, 108, 64, reverb=25)
-    piece = Piece('Lumivorne - Game 2', 120, 'E', MINOR,
-                  {'guitar': guitar, 'stabs': stabs, 'strings': strings, 'bass': bass,
-                   'drums': drums})
+    guitar = Part(0, GM['Electric Guitar (clean)'], volume=54, pan=56, reverb=45, chorus=60)
+    stabs = Part(1, GM['Pad 3 (polysynth)'], volume=48, pan=82, reverb=40)
+    choir = Part(2, GM['Choir Aahs'], volume=59, pan=40, reverb=60)
+    bass = Part(3, GM['Synth Bass 2'], volume=53, reverb=15)
+    brass = Part(4, GM['Brass Section'], volume=68, pan=70, reverb=45)
+    drums = Part(DRUM_CHANNEL, GM['Standard Kit'], volume=120, reverb=25)
+    piece = Piece('Lumivorne - Game 2', 120, 'E', MINOR_WITH_SIXTHS,
+                  {'guitar': guitar, 'stabs': stabs, 'choir': choir, 'bass': bass,
+                   'brass': brass, 'drums': drums})
 
-    call = ('E5:e B4:e r:e G4:e B4:e E5:q D5:e  E5:q. G5:e E5:q C5:q  D5:e B4:e G4:e B4:e D5:q G5:q '
-            'F#5:q. E5:e D5:h  E5:e B4:e r:e G4:e B4:e E5:q G5:e  G5:q. E5:e C5:q E5:q '
-            'A5:q. G5:e E5:q C5:q  B4:e D#5:e F#5:e B5:e A5:q F#5:q')
-    answer = ('G5:q. F#5:e E5:q B4:q  C5:e E5:e G5:e E5:e C5:e E5:e G5:q  B4:q. D5:e G5:q F#5:q '
-              'A5:h F#5:q D5:q  E5:q B5:q G5:e F#5:e E5:q  E5:q. D5:e C5:q G4:q '
-              'A4:e C5:e E5:e A5:e G5:q E5:q  F#5:h D#5:h')
-    lift = ('E5:h G5:q E5:q  F#5:h A5:q F#5:q  D5:q. F#5:e B5:h  G5:h. E5:q '
-            'E5:q G5:q C6:q. B5:e  A5:h F#5:q D5:q  C5:q E5:q A5:q G5:q  F#5:h. D#5:q')
+    verse_chords = 'Em | A | Em | A | G | D | C | B'
+    verse = ('E5:e G5:e B5:q A5:e G5:e E5:q | C#5:q. E5:e A5:h | G5:e F#5:e E5:e B4:e D5:q E5:q | '
+             'C#5:h. r:q | D5:e G5:e B5:e G5:e D6:q B5:q | A5:q. F#5:e D5:q A4:q | '
+             'G5:e E5:e C5:e E5:e G5:q E5:q | F#5:h D#5:h')
+    verse_again = ('B4:e E5:e G5:e B5:e A5:q G5:q | E5:q. C#5:e E5:q A5:q | B5:q. A5:e G5:e F#5:e E5:q | '
+                   'C#6:h A5:h | B5:q. A5:e G5:q D5:q | F#5:e A5:e D6:e A5:e F#5:q D5:q | '
+                   'E5:q. G5:e C6:q G5:q | F#5:h. r:q')
+    chorus_chords = 'C | D | G | Em | C | D | B | B'
+    chorus = ('G5:h. E5:q | F#5:h. A5:q | B5:q. A5:e G5:h | E5:w | C6:q. B5:e G5:q E5:q | '
+              'A5:q. G5:e F#5:q D5:q | D#5:h F#5:h | B5:h. r:q')
+    answer = ('r:q E4:e G4:e C5:q G4:q | r:q F#4:e A4:e D5:q A4:q | r:q G4:e B4:e D5:q B4:q | '
+              'E4:q G4:q B4:q E5:q | r:q E4:e G4:e C5:q E5:q | r:q D4:e F#4:e A4:q D5:q | '
+              'B3:q D#4:q F#4:q B4:q | A4:h F#4:h')
 
-    groove = {(KICK, 96): 'x.....x.x.....x.', (SNARE, 88): '....x.......x...',
-              (CLOSED_HAT, 70): 'xoxoxoxoxoxoxoxo', (OPEN_HAT, 50): '..............x.'}
-    fill = {(KICK, 96): 'x.....x.x.......', (SNARE, 88): '....x.......xoxx',
-            (CLOSED_HAT, 70): 'xoxoxoxoxoxo....', (HIGH_TOM, 84): '........x.x.....',
-            (LOW_TOM, 84): '..............x.'}
-    lead_in = {(KICK, 96): 'x.....x.x.....x.', (CLOSED_HAT, 70): 'xoxoxoxoxoxoxoxo',
-               (CLAP, 70): '....x.......x...'}
-    crash = {**groove, (CRASH, 76): 'x...............'}
+    drive = {(KICK, 104): 'x..x..x.x..x..x.', (SNARE, 100): '....x.......x...',
+             (CLOSED_HAT, 84): 'xoxoxoxoxoxoxoxo', (OPEN_HAT, 70): '..............x.'}
+    chorus_beat = {(KICK, 104): 'x...x...x...x...', (SNARE, 100): '....x.......x...',
+                   (OPEN_HAT, 74): '..x...x...x...x.', (TAMBOURINE, 70): 'x.x.x.x.x.x.x.x.'}
+    toms = {(KICK, 104): 'x..x..x.x..x..x.', (HIGH_TOM, 92): '....x.....x.....',
+            (LOW_TOM, 92): '.......x......x.', (CLOSED_HAT, 84): 'x.x.x.x.x.x.x.x.'}
+    fill = {(KICK, 104): 'x..x..x.x.......', (SNARE, 100): '....x.......xoxx',
+            (CLOSED_HAT, 84): 'xoxoxoxoxoxo....', (HIGH_TOM, 92): '........x.x.....',
+            (LOW_TOM, 92): '..............x.'}
+    count_in = {(KICK, 104): 'x..x..x.x..x..x.', (CLAP, 84): '....x.......x...'}
+    crash = lambda bar: {**bar, (CRASH, 86): 'x...............'}
 
-    common = dict(bass=(bass, '1:e 1:e 8:e 1:e 5:e 1:e 8:e 5:e', 90),
-                  pad=(strings, pitch('B3'), 66),
-                  comp=(stabs, pitch('G3'), 'x:e x:e r:e x:e r:e x:e r:q', 74))
-    verse = 'Em | C | G | D | Em | C | Am | B'
-    piece.section('Em | C | D | B', drums=[lead_in, lead_in, lead_in, fill], **common)
-    piece.section(verse, melody=(guitar, call, 108), drums=[crash] + [groove] * 6 + [fill], **common)
-    piece.section(verse, melody=(guitar, answer, 108), drums=[crash] + [groove] * 6 + [fill], **common)
-    piece.section('C | D | Bm | Em | C | D | Am | B', melody=(guitar, lift, 112),
-                  drums=[crash] + [groove] * 6 + [fill], **common)
-    piece.section(verse, melody=(guitar, call, 108), drums=[crash] + [groove] * 6 + [fill], **common)
-    piece.section('Em | C | Am | B', drums=[crash, groove, groove, fill], **common)
+    riff_bass = Bass(bass, '1:e 1:e 8:e 1:e r:e 1:e 8:e 5:e', velocity=96)
+    stab = Comp(stabs, floor=pitch('G3'), rhythm='x:e r:e r:e x:e r:e x:e r:q', velocity=80)
+    choir_above = Pad(choir, floor=pitch('B4'), velocity=66)
+
+    piece.section('Em | A | Em | A', bass=riff_bass, comp=stab, drums=[count_in] * 3 + [fill],
+                  dynamics=(0.85, 0.95))
+    piece.section(verse_chords, melody=Melody(guitar, verse, 108), bass=riff_bass, comp=stab,
+                  drums=[crash(drive)] + [drive] * 6 + [fill], dynamics=(0.95, 1.0))
+    piece.section(verse_chords, melody=Melody(guitar, verse_again, 110), bass=riff_bass, comp=stab,
+                  pad=choir_above, drums=[crash(drive)] + [drive] * 6 + [fill], dynamics=(1.0, 1.05))
+    piece.section(chorus_chords, melody=Melody(guitar, chorus, 112), counter=Melody(brass, answer, 92),
+                  bass=Bass(bass, '1:q 8:q 1:q 8:q', velocity=96), pad=choir_above,
+                  drums=[crash(chorus_beat)] + [chorus_beat] * 6 + [fill], dynamics=(1.0, 1.05))
+    piece.section('Em | A | C | B', bass=riff_bass, drums=[toms] * 3 + [fill], dynamics=(0.9, 1.0))
+    piece.section(chorus_chords, melody=Melody(guitar, chorus, 114), counter=Melody(brass, answer, 96),
+                  bass=Bass(bass, '1:q 8:q 1:q 8:q', velocity=96), comp=stab, pad=choir_above,
+                  drums=[crash(chorus_beat)] + [chorus_beat] * 6 + [fill], dynamics=(1.05, 1.0))
     return piece
 
 
 # ---------------------------------------------------------------------------------------------
-# track03: third game track. D minor, fastest; square lead, running electric piano, synth strings.
+# track03: third game track. D minor, fastest; a square lead over the falling bass of
+# i-VII-VI-V, a bridge in F major with a synth brass figure under it, a half-time break.
+# Form: intro, A, A', bridge, break, A, bridge.
 
 def game_track_three():
-    lead, arp = Part(0, 80, 112, 60, reverb=40, chorus=20), Part(1, 5, 100, 76, reverb=40)
-    strings, bass = Part(2, 50, 84, 46, reverb=60), Part(3, 39, 100, 64, reverb=15)
-    drums = Part(DRUM_CHANNEL, 0, 108, 64, reverb=25)
+    lead = Part(0, GM['Lead 1 (square)'], volume=38, pan=60, reverb=40, chorus=20)
+    arp = Part(1, GM['Electric Piano 2'], volume=71, pan=80, reverb=40)
+    strings = Part(2, GM['Synth Strings 1'], volume=33, pan=44, reverb=60)
+    bass = Part(3, GM['Synth Bass 1'], volume=62, reverb=15)
+    brass = Part(4, GM['Synth Brass 1'], volume=42, pan=34, reverb=40)
+    drums = Part(DRUM_CHANNEL, GM['Standard Kit'], volume=118, reverb=25)
     piece = Piece('Lumivorne - Game 3', 138, 'D', MINOR,
-                  {'lead': lead, 'arp': arp, 'strings': strings, 'bass': bass, 'drums': drums})
+                  {'lead': lead, 'arp': arp, 'strings': strings, 'bass': bass, 'brass': brass,
+                   'drums': drums})
 
-    call = ('D5:e F5:e A5:e D6:e C6:e A5:e F5:q  Bb5:q. A5:e F5:q D5:q  C5:e F5:e A5:e C6:e A5:q F5:q '
-            'G5:q. F5:e E5:h  D5:e F5:e A5:e D6:e C6:e A5:e F5:e A5:e  Bb5:q D6:q Bb5:q F5:q '
-            'G5:e A5:e Bb5:e G5:e D5:q G5:q  A5:h E5:q C#5:q')
-    answer = ('D5:q. E5:e F5:q A5:q  D6:q. C6:e Bb5:q F5:q  A5:e G5:e F5:e G5:e A5:q C6:q  G5:h E5:q C5:q '
-              'F5:e E5:e D5:e E5:e F5:e A5:e D6:q  D6:q. C6:e Bb5:q A5:q  G5:q Bb5:q D6:q. C6:e  C#6:h A5:h')
-    lift = ('F5:h D5:q F5:q  G5:h E5:q G5:q  A5:q. G5:e E5:q C5:q  D5:h. r:q '
-            'Bb5:q. A5:e F5:q D5:q  C6:q. Bb5:e G5:q E5:q  D5:e G5:e Bb5:e D6:e C6:q Bb5:q  A5:q E5:q C#5:q E5:q')
+    descent = 'Dm | C | Bb | A | Dm | C | Bb | A'
+    theme = ('D5:e. F5:s A5:e D5:e r:e A5:e G5:e F5:e | E5:q. G5:e C6:q G5:q | F5:e D5:e Bb4:e D5:e F5:q Bb5:q | '
+             'A5:h. r:q | F5:e. A5:s D6:e A5:e F5:e D5:e F5:q | G5:e E5:e C5:e E5:e G5:q C6:q | '
+             'D6:q. C6:e Bb5:q F5:q | E5:h C#5:h')
+    theme_again = ('A5:q. F5:e D5:e F5:e A5:q | G5:e C6:e E6:e C6:e G5:h | F5:q. D5:e Bb4:q D5:q | '
+                   'C#5:e E5:e A5:e E5:e C#5:h | D6:q. A5:e F5:q A5:q | G5:q. E5:e C5:q E5:q | '
+                   'F5:e G5:e A5:e Bb5:e D6:q Bb5:q | A5:h. r:q')
+    bridge_chords = 'F | C | Gm | Dm | Bb | F | Gm | A'
+    bridge = 'A5:h C6:h | G5:h. E5:q | Bb5:h D6:q Bb5:q | A5:w | F5:h D5:q F5:q | C6:h A5:h | G5:q Bb5:q D6:q G5:q | E5:h C#5:h'
+    figure = ('F4:e. F4:s r:e C4:e F4:q A4:q | E4:e. E4:s r:e C4:e E4:q G4:q | D4:e. D4:s r:e Bb3:e D4:q G4:q | '
+              'F4:e. F4:s r:e D4:e A4:h | D4:e. D4:s r:e Bb3:e D4:q F4:q | C4:e. C4:s r:e A3:e C4:q F4:q | '
+              'Bb3:e. Bb3:s r:e G3:e Bb3:q D4:q | C#4:q E4:q A4:q E4:q')
 
-    groove = {(KICK, 100): 'x...x...x...x...', (SNARE, 90): '....x.......x...',
-              (CLOSED_HAT, 68): 'xoxoxoxoxoxoxoxo', (OPEN_HAT, 54): '..x...x...x...x.'}
-    fill = {(KICK, 100): 'x...x...x.......', (SNARE, 90): '....x.......xxxx',
-            (CLOSED_HAT, 68): 'xoxoxoxo........', (HIGH_TOM, 86): '........xx......',
-            (MID_TOM, 86): '..........xx....'}
-    lead_in = {(KICK, 100): 'x...x...x...x...', (CLOSED_HAT, 68): 'xoxoxoxoxoxoxoxo',
-               (TAMBOURINE, 56): '....x.......x...'}
-    crash = {**groove, (CRASH, 78): 'x...............'}
+    run = {(KICK, 106): 'x...x...x...x...', (SNARE, 102): '....x.......x...',
+           (CLOSED_HAT, 86): 'xoxoxoxoxoxoxo.o', (OPEN_HAT, 74): '..............x.'}
+    bridge_beat = {(KICK, 106): 'x..x..x...x..x..', (SNARE, 102): '....x.......x...',
+                   (CLOSED_HAT, 84): 'x.x.x.x.x.x.x.x.', (TAMBOURINE, 72): '....x.......x...'}
+    half = {(KICK, 106): 'x.........x.....', (SNARE, 102): '........x.......',
+            (CLOSED_HAT, 80): 'x.x.x.x.x.x.x.x.'}
+    fill = {(KICK, 106): 'x...x...x.......', (SNARE, 102): '....x.......xxxx',
+            (CLOSED_HAT, 86): 'xoxoxoxo........', (HIGH_TOM, 94): '........xx......',
+            (MID_TOM, 94): '..........xx....'}
+    engine = {(KICK, 106): 'x...x...x...x...', (CLOSED_HAT, 86): 'xoxoxoxoxoxoxoxo'}
+    crash = lambda bar: {**bar, (CRASH, 88): 'x...............'}
 
-    common = dict(bass=(bass, '1:e 8:e 1:e 8:e 1:e 8:e 5:e 8:e', 90),
-                  pad=(strings, pitch('A3'), 64),
-                  arp=(arp, pitch('D4'), '0:s 1:s 2:s 1:s 3:s 2:s 1:s 2:s', 70))
-    verse = 'Dm | Bb | F | C | Dm | Bb | Gm | A'
-    piece.section('Dm | Bb | C | A', drums=[lead_in, lead_in, lead_in, fill], **common)
-    piece.section(verse, melody=(lead, call, 100), drums=[crash] + [groove] * 6 + [fill], **common)
-    piece.section(verse, melody=(lead, answer, 100), drums=[crash] + [groove] * 6 + [fill], **common)
-    piece.section('Bb | C | Am | Dm | Bb | C | Gm | A', melody=(lead, lift, 104),
-                  drums=[crash] + [groove] * 6 + [fill], **common)
-    piece.section(verse, melody=(lead, call, 100), drums=[crash] + [groove] * 6 + [fill], **common)
-    piece.section(verse, melody=(lead, answer, 100), drums=[crash] + [groove] * 6 + [fill], **common)
-    piece.section('Dm | Bb | Gm | A', drums=[crash, groove, groove, fill], **common)
+    octaves = Bass(bass, '1:e 8:e 1:e 8:e 1:e 8:e 5:e 8:e', velocity=96)
+    running = Arp(arp, floor=pitch('D4'), figure='0:s 1:s 2:s 1:s 3:s 2:s 1:s 2:s', velocity=72)
+    strings_low = Pad(strings, floor=pitch('D3'), velocity=64)
+
+    piece.section('Dm | C | Bb | A', bass=octaves, arp=running, drums=[engine] * 3 + [fill],
+                  dynamics=(0.85, 0.95))
+    piece.section(descent, melody=Melody(lead, theme, 100), bass=octaves, arp=running,
+                  drums=[crash(run)] + [run] * 6 + [fill], dynamics=(0.95, 1.0))
+    piece.section(descent, melody=Melody(lead, theme_again, 102), bass=octaves, arp=running,
+                  pad=strings_low, drums=[crash(run)] + [run] * 6 + [fill], dynamics=(1.0, 1.05))
+    piece.section(bridge_chords, melody=Melody(lead, bridge, 100), counter=Melody(brass, figure, 96),
+                  bass=Bass(bass, '1:q. 1:e 5-:q 1:q', velocity=96), pad=strings_low,
+                  drums=[crash(bridge_beat)] + [bridge_beat] * 6 + [fill], dynamics=(0.95, 1.05))
+    piece.section('Dm | C | Bb | A', arp=running, pad=strings_low, drums=[half] * 3 + [fill],
+                  dynamics=(0.85, 0.95))
+    piece.section(descent, melody=Melody(lead, theme, 104), bass=octaves, arp=running, pad=strings_low,
+                  drums=[crash(run)] + [run] * 6 + [fill], dynamics=(1.0, 1.05))
+    piece.section(bridge_chords, melody=Melody(lead, bridge, 104), counter=Melody(brass, figure, 98),
+                  bass=Bass(bass, '1:q. 1:e 5-:q 1:q', velocity=96), arp=running, pad=strings_low,
+                  drums=[crash(bridge_beat)] + [bridge_beat] * 6 + [fill], dynamics=(1.05, 1.0))
     return piece
 
 

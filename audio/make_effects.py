@@ -40,7 +40,7 @@ def click():
     count = int(0.05 * RATE)
     modes = ((1.0, 1.0, 1.0), (2.3, 0.45, 0.5))
     return [fade(i, count, 0.001, 0.008) * struck(i / RATE, 1250.0, modes, 0.007)
-            for i in range(count)], -6.0
+            for i in range(count)], -10.0
 
 
 def combo():
@@ -54,7 +54,7 @@ def combo():
         s = sum(struck(t - start, note_hz(12 + step), partials, 0.16)
                 for start, step in notes if t >= start)
         out.append(fade(i, count, 0.002, 0.08) * s)
-    return out, -4.0
+    return out, -9.0
 
 
 def game_over():
@@ -81,7 +81,7 @@ def game_over():
             release = 1.0 if local < length else max(0.0, 1 - (local - length) / 0.12)
             s += attack * body * release * sum(level * math.sin(k * phase[n]) for k, level in partials)
         out.append(fade(i, count, 0.003, 0.15) * s)
-    return out, -6.0
+    return out, -10.0
 
 
 def write(path, samples, peak_db):

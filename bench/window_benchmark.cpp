@@ -1,8 +1,11 @@
-// Plays real games in the real main window and prints what they cost: processor time while a
-// game waits, how late its steps come, how fast a key shows on the field, how long the window
+// Plays real games in the real main window and prints what they cost: processor time on the title
+// screen and while a game waits, how late its steps come, how fast a key shows on the field, how long the window
 // takes to appear and how much memory the program holds, all with the music and effects playing
 // (the build's audio folder, on the default sound device; SDL_AUDIODRIVER=dummy stands in for
-// one where there is none), and how soon an effect reaches the output. Run by hand, for about a minute:
+// one where there is none), and how soon an effect reaches the output. A level-0 game is also
+// measured with the gamepads looked for but none attached, and with an idle virtual pad
+// attached, against the same game with no gamepad support at all. Run by hand, for about two
+// minutes:
 //   cmake --build build-bench --target window_benchmark
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/window_benchmark     (or DISPLAY=:77 under Xvfb)
 // It exits with 0 when the bar is met, 2 when it is not.
@@ -28,6 +31,7 @@
 #include "core/run_tables.h"
 #include "host/qt_host.h"
 #include "measuring_host.h"
+#include "pad/sdl_pads.h"
 #include "process_figures.h"
 #include "sound/audio_folder.h"
 #include "sound/sdl_game_audio.h"
@@ -40,6 +44,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int kTitleWarmUpMs = 2000;
+constexpr int kTitleMeasureMs = 20000;
 constexpr int kLevel0WarmUpMs = 2000;
 constexpr int kLevel0MeasureMs = 30000;
 constexpr int kLevel18WarmUpMs = 1000;
@@ -49,11 +55,14 @@ constexpr int kKeyCount = 200;
 constexpr int kKeyTimeoutMs = 250;
 constexpr double kCpuBarPercent = 2.0;
 constexpr double kLatenessBarMs = 4.0;
-constexpr double kSoundCpuGoalPercent = 0.7;
-constexpr double kMemoryGoalMiB = 60;
+constexpr double kSoundCpuGoalPercent = 0.4;
+constexpr double kMemoryGoalMiB = 50;
 constexpr double kStartUpGoalMs = 250;
-constexpr double kEffectGoalMs = 50;
+constexpr double kEffectGoalMs = 30;
 constexpr int kEffectCount = 20;
+constexpr double kNoPadCpuBudgetPercent = 0.05;
+constexpr double kNoPadWakeBudgetPerSecond = 1.0;
+constexpr double kIdlePadCpuBudgetPercent = 0.15;
 
 double MsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -98,6 +107,20 @@ struct TimedGame {
     double pumpsPerSecond = 0;
     std::int16_t levelAtEnd = -1;
 };
+
+// The title screen with its music, before any game: what the program costs while nobody plays.
+CpuUse TimeTitleScreen() {
+    CpuReading start;
+    CpuUse use;
+    QEventLoop loop;
+    QTimer::singleShot(kTitleWarmUpMs, Qt::PreciseTimer, &loop, [&] { start = ReadCpu(); });
+    QTimer::singleShot(kTitleWarmUpMs + kTitleMeasureMs, Qt::PreciseTimer, &loop, [&] {
+        use = CpuBetween(start, ReadCpu());
+        loop.quit();
+    });
+    loop.exec();
+    return use;
+}
 
 // Sets a level as if the game had earned it; runs inside the new game's first pump.
 void StartAtLevel(Rig& rig, std::int16_t level) {
@@ -248,6 +271,40 @@ std::vector<double> TimeEffects(GameAudio& audio, double bufferMs) {
     return latencyMs;
 }
 
+// An idle pad in SDL's standard layout, as SDL's virtual joystick; gone again when destroyed.
+class IdlePad {
+public:
+    IdlePad() {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "Benchmark pad";
+        if (SDL_JoystickAttachVirtualEx(&desc) < 0) Fail("no virtual pad");
+    }
+    ~IdlePad() {
+        for (int index = SDL_NumJoysticks() - 1; index >= 0; --index) {
+            if (SDL_JoystickIsVirtual(index)) SDL_JoystickDetachVirtual(index);
+        }
+    }
+    IdlePad(const IdlePad&) = delete;
+    IdlePad& operator=(const IdlePad&) = delete;
+};
+
+// Runs the event loop until the pads have found as many as expected; they look once a second.
+void WaitForPads(const SdlPads& pads, int attached) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (pads.Attached() == attached) loop.quit();
+    });
+    poll.start(10);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (pads.Attached() != attached) Fail("the pads never saw the virtual pad come or go");
+}
+
 struct Row {
     std::string figure;
     std::string value;
@@ -297,10 +354,12 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     RunTables tables;
     QtHost qtHost;
     MeasuringHost host(qtHost);
+    // As in the game, before the sound's thread starts SDL; ended later for the run without pads.
+    std::optional<SdlPads> pads(std::in_place, qtHost);
     // The build's audio folder: the program lies one folder deeper than the game's.
     SdlOutput::Settings sound;
-    SdlGameAudio audio(QFile::encodeName(FindAudioFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))).toStdString(),
-                       sound);
+    const std::string audioFolder = QFile::encodeName(FindAudioFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))).toStdString();
+    SdlGameAudio audio(audioFolder, sound);
     MainWindow window(host, audio, tables);
     auto* field = window.findChild<BufferedSurface*>(QStringLiteral("picGrid"));
     auto* newGame = window.findChild<QAction*>(QStringLiteral("mnuNewGame"));
@@ -324,6 +383,16 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     if (!audio.Output().WaitUntilOpen()) Fail("no sound device: try SDL_AUDIODRIVER=dummy");
     const auto startUpDone = Clock::now();
     Rig rig{window, host, *newGame, *field};
+    const CpuUse title = TimeTitleScreen();
+    const TimedGame level0NoPad = PlayTimedGame(rig, 0, kLevel0WarmUpMs, kLevel0MeasureMs);
+    TimedGame level0IdlePad;
+    {
+        IdlePad pad;
+        WaitForPads(*pads, 1);
+        level0IdlePad = PlayTimedGame(rig, 0, kLevel0WarmUpMs, kLevel0MeasureMs);
+    }
+    WaitForPads(*pads, 0);
+    pads.reset();
     const TimedGame level0 = PlayTimedGame(rig, 0, kLevel0WarmUpMs, kLevel0MeasureMs);
     const TimedGame level18 = PlayTimedGame(rig, 18, kLevel18WarmUpMs, kLevel18MeasureMs);
     const KeyFigures keys = TimeKeys(rig);
@@ -335,7 +404,11 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     rows.push_back({"start-up, main() to first painted field", Format("%.1f ms", startUpMs), ""});
     rows.push_back({"start-up, main() to sound device and synthesizer ready", Format("%.1f ms", MsBetween(programStart, startUpDone)),
                     "off the GUI thread"});
+    rows.push_back({"CPU, title screen (getrusage)", Format("%.3f %% of a core", title.rusagePercent),
+                    Format("over %.1f s, no game", title.wallSeconds)});
     AddCpuRows(rows, "level-0 game", level0);
+    AddCpuRows(rows, "level-0 game, no pad attached", level0NoPad);
+    AddCpuRows(rows, "level-0 game, idle pad attached", level0IdlePad);
     AddSpreadRows(rows, "step lateness, level 0", level0.latenessMs, std::to_string(level0.latenessMs.size()) + " waits");
     AddCpuRows(rows, "level-18 game", level18);
     AddSpreadRows(rows, "step lateness, level 18", level18.latenessMs, std::to_string(level18.latenessMs.size()) + " waits");
@@ -351,10 +424,11 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     rows.push_back({"resident memory at end (VmRSS)", Format("%.1f MiB", static_cast<double>(memory.residentKb) / 1024), ""});
     rows.push_back({"peak resident memory (VmHWM)", Format("%.1f MiB", static_cast<double>(memory.peakResidentKb) / 1024), ""});
 
+    const bool rendered = QFile::exists(QString::fromStdString(audioFolder + "/music/track00.ogg"));
     std::printf("Lumivorne window benchmark: Qt %s, platform %s, pixel ratio %.2f, sound driver %s (%d Hz, %d-frame buffers), "
-                "run %.1f s\n\n",
+                "music %s, run %.1f s\n\n",
                 qVersion(), qPrintable(QGuiApplication::platformName()), qApp->devicePixelRatio(), SDL_GetCurrentAudioDriver(),
-                sound.sampleRate, sound.bufferFrames,
+                sound.sampleRate, sound.bufferFrames, rendered ? "rendered (Ogg Vorbis)" : "synthesized live (no renderings)",
                 std::chrono::duration<double>(Clock::now() - programStart).count());
     PrintTable(rows);
 
@@ -363,15 +437,23 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     std::printf("\nbar %s: level-0 CPU %.3f %% of a core (must be under %.0f %%), step lateness p99 %.3f ms over both games "
                 "(must be at most %.0f ms)\n",
                 met ? "MET" : "NOT MET", cpu, kCpuBarPercent, allP99, kLatenessBarMs);
+    const double noPadCpu = level0NoPad.cpu.rusagePercent - cpu;
+    const double noPadWakes = level0NoPad.pumpsPerSecond - level0.pumpsPerSecond;
+    const double idlePadCpu = level0IdlePad.cpu.rusagePercent - cpu;
+    const bool padMet = noPadCpu <= kNoPadCpuBudgetPercent && noPadWakes <= kNoPadWakeBudgetPerSecond && idlePadCpu <= kIdlePadCpuBudgetPercent;
+    std::printf("gamepad budget %s: no pad attached %+.3f %% of a core (at most %+.2f %%) and %+.1f pumps per s (at most %+.0f), "
+                "idle pad attached %+.3f %% (at most %+.2f %%), %+.1f pumps per s\n",
+                padMet ? "MET" : "NOT MET", noPadCpu, kNoPadCpuBudgetPercent, noPadWakes, kNoPadWakeBudgetPerSecond, idlePadCpu,
+                kIdlePadCpuBudgetPercent, level0IdlePad.pumpsPerSecond - level0.pumpsPerSecond);
     const double memoryMiB = static_cast<double>(memory.peakResidentKb) / 1024;
     const double effectMs = Percentile(effects, 100);
-    const bool soundMet = cpu <= kSoundCpuGoalPercent && memoryMiB <= kMemoryGoalMiB && startUpMs <= kStartUpGoalMs &&
+    const bool soundMet = cpu <= kSoundCpuGoalPercent && title.rusagePercent <= kSoundCpuGoalPercent && memoryMiB <= kMemoryGoalMiB && startUpMs <= kStartUpGoalMs &&
                           effects.size() == kEffectCount && effectMs <= kEffectGoalMs;
-    std::printf("sound goals %s: level-0 CPU %.3f %% (at most %.1f %%), peak memory %.1f MiB (at most %.0f MiB), start-up %.1f ms "
+    std::printf("sound goals %s: level-0 CPU %.3f %%, title screen %.3f %% (each at most %.1f %%), peak memory %.1f MiB (at most %.0f MiB), start-up %.1f ms "
                 "(at most %.0f ms), slowest effect %.1f ms (at most %.0f ms)\n",
-                soundMet ? "MET" : "NOT MET", cpu, kSoundCpuGoalPercent, memoryMiB, kMemoryGoalMiB, startUpMs, kStartUpGoalMs, effectMs,
+                soundMet ? "MET" : "NOT MET", cpu, title.rusagePercent, kSoundCpuGoalPercent, memoryMiB, kMemoryGoalMiB, startUpMs, kStartUpGoalMs, effectMs,
                 kEffectGoalMs);
-    return met && soundMet ? 0 : 2;
+    return met && soundMet && padMet ? 0 : 2;
 }
 
 }  // namespace

@@ -5,16 +5,27 @@
 
 namespace lumivorne {
 
-// What the playlist needs of a MIDI player: a new file name starts that file at once, and the
-// player reports when a file has played to its end (never when it was stopped or replaced).
+// How a track given to the player ends.
+enum class TrackEnd {
+    Played,      // it played to its end
+    Unplayable,  // it could not be played at all
+};
+
+enum class Repeat { Once, Forever };
+
+// What the playlist needs of a music player. Every call comes from the GUI thread, and the end
+// handler runs there too, never inside one of these calls.
 class MusicPlayer {
 public:
     virtual ~MusicPlayer() = default;
-    virtual void SetFileName(const std::string& fileName) = 0;
-    virtual std::string FileName() const = 0;
-    virtual void Play() = 0;
-    virtual void Stop() = 0;
-    virtual void OnTrackEnd(std::function<void()> handler) = 0;
+    // Starts the file from its beginning, in place of whatever played. A track repeated forever
+    // joins its end to its start without a gap and never reports a Played end.
+    virtual void Play(const std::string& path, Repeat repeat) = 0;
+    // Silence that keeps the place; Resume goes on from it (a track that had just ended starts again).
+    virtual void Pause() = 0;
+    virtual void Resume() = 0;
+    // Called for the last track given to Play, never for one replaced or paused before its end came.
+    virtual void OnTrackEnd(std::function<void(TrackEnd)> handler) = 0;
 };
 
 }  // namespace lumivorne

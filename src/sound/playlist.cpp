@@ -5,51 +5,59 @@
 namespace lumivorne {
 
 Playlist::Playlist(MusicPlayer& player, std::string audioFolder) : player_(player), audioFolder_(std::move(audioFolder)) {
-    player_.OnTrackEnd([this] { NextTrack(); });
+    player_.OnTrackEnd([this](TrackEnd end) { NextTrack(end); });
 }
 
 std::string Playlist::TrackPath(int track) const {
     return audioFolder_ + "/music/track0" + std::to_string(track) + ".mid";
 }
 
-// The player may spell a name its own way; every entry is what it read back.
 bool Playlist::TitleTrackIsCurrent() const {
     return current_ >= 0 && entries_[static_cast<std::size_t>(current_)] == TrackPath(0);
 }
 
+void Playlist::PlayCurrent() {
+    started_ = musicOn_;
+    if (!started_) return;
+    // The title loops inside the player: its end joins its start with no round trip through here.
+    player_.Play(entries_[static_cast<std::size_t>(current_)], TitleTrackIsCurrent() ? Repeat::Forever : Repeat::Once);
+}
+
 void Playlist::LoadPlaylist() {
-    for (int track = 0; track <= 3; ++track) {
-        player_.SetFileName(TrackPath(track));
-        entries_.push_back(player_.FileName());
-    }
-    player_.SetFileName(TrackPath(0));
+    for (int track = 0; track <= 3; ++track) entries_.push_back(TrackPath(track));
     current_ = 0;
+    PlayCurrent();
 }
 
 void Playlist::StartGameMusic() {
     if (!TitleTrackIsCurrent()) return;
     entries_.erase(entries_.begin());
-    player_.SetFileName(TrackPath(1));
     current_ = 0;
-    // Setting the name started track01; with music off it must stay silent.
-    player_.Stop();
-    if (musicOn_) player_.Play();
+    // With music off track01 stays silent until music is on again.
+    PlayCurrent();
 }
 
-void Playlist::NextTrack() {
-    if (current_ < 0) return;
-    int next = 0;
-    if (!TitleTrackIsCurrent() && current_ + 1 < static_cast<int>(entries_.size())) next = current_ + 1;
-    current_ = next;
-    player_.SetFileName(entries_[static_cast<std::size_t>(current_)]);
+void Playlist::NextTrack(TrackEnd end) {
+    // A title that cannot be played stays silent: it has nothing to give way to.
+    if (current_ < 0 || TitleTrackIsCurrent()) return;
+    if (end == TrackEnd::Played) {
+        unplayableInARow_ = 0;
+    } else if (++unplayableInARow_ >= entries_.size()) {
+        // Every game track has failed once in a row: trying them again would only fail again.
+        return;
+    }
+    current_ = (current_ + 1) % static_cast<int>(entries_.size());
+    PlayCurrent();
 }
 
 void Playlist::ToggleMusic() {
     musicOn_ = !musicOn_;
-    if (musicOn_) {
-        player_.Play();
+    if (!musicOn_) {
+        if (started_) player_.Pause();
+    } else if (started_) {
+        player_.Resume();
     } else {
-        player_.Stop();
+        PlayCurrent();
     }
 }
 

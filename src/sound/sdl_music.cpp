@@ -1,164 +1,205 @@
 #include "sound/sdl_music.h"
 
-#include <fluidsynth.h>
-
+#include <atomic>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
+#include <utility>
+
+#include "sound/midi_file.h"
 
 namespace lumivorne {
 namespace {
 
-constexpr int kBytesPerFrame = 4;
+// The mixer's finished hook takes no argument: the one music it reports to.
+std::atomic<SdlMusic*> finishedTarget{nullptr};
 
-std::vector<char> ReadMidiFile(const std::string& fileName, const char*& why) {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) {
-        why = "cannot be read";
-        return {};
-    }
-    std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (bytes.size() < 14 || std::memcmp(bytes.data(), "MThd", 4) != 0) {
-        why = "is not a MIDI file";
-        return {};
-    }
-    return bytes;
+std::string RenderingOf(const std::string& midiPath) {
+    const std::string suffix = ".mid";
+    const bool isMidi = midiPath.size() >= suffix.size() && midiPath.compare(midiPath.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return (isMidi ? midiPath.substr(0, midiPath.size() - suffix.size()) : midiPath) + ".ogg";
 }
+
+int Loops(Repeat repeat) { return repeat == Repeat::Forever ? -1 : 1; }
 
 }  // namespace
 
-SdlMusic::SdlMusic(Poster postToGuiThread) : post_(std::move(postToGuiThread)) {}
+SdlMusic::SdlMusic(Poster postToGuiThread, std::vector<std::string> soundFonts)
+    : post_(std::move(postToGuiThread)), soundFonts_(std::move(soundFonts)) {}
 
 SdlMusic::~SdlMusic() {
-    if (player_ != nullptr) delete_fluid_player(player_);
-    if (synth_ != nullptr) delete_fluid_synth(synth_);
-    if (settings_ != nullptr) delete_fluid_settings(settings_);
+    // The mixer never knew us before the device was open on the GUI thread's side.
+    if (sampleRate_ == 0) return;
+    // Each of these takes the device lock: from here on the audio thread calls nothing of ours.
+    Mix_HookMusicFinished(nullptr);
+    finishedTarget.store(nullptr);
+    Mix_HookMusic(nullptr, nullptr);
+    FreeRendered();
 }
 
-bool SdlMusic::LoadSynthesizer(const std::vector<std::string>& soundFonts, int sampleRate) {
-    // Our own line per fault says enough; FluidSynth's would add several.
-    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
-    settings_ = new_fluid_settings();
-    if (settings_ == nullptr) return false;
-    // Reverb and chorus off and a low rate: under half the processor time, and the small
-    // SoundFont still sounds clean without them.
-    fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
-    fluid_settings_setint(settings_, "synth.reverb.active", 0);
-    fluid_settings_setint(settings_, "synth.chorus.active", 0);
-    fluid_settings_setint(settings_, "synth.polyphony", 64);
-    fluid_settings_setint(settings_, "synth.threadsafe-api", 0);
-    // A track that starts again keeps the tails of its last notes: no bump at the loop.
-    fluid_settings_setint(settings_, "player.reset-synth", 0);
-    synth_ = new_fluid_synth(settings_);
-    if (synth_ == nullptr) return false;
-    // Linear interpolation: a fifth less work than the default, no difference heard at this rate.
-    fluid_synth_set_interp_method(synth_, -1, FLUID_INTERP_LINEAR);
-    for (const std::string& soundFont : soundFonts) {
-        if (fluid_synth_sfload(synth_, soundFont.c_str(), 1) != FLUID_FAILED) {
-            sampleRate_ = sampleRate;
-            return true;
-        }
+void SdlMusic::DeviceOpened(int sampleRate) {
+    post_([this, sampleRate] {
+        sampleRate_ = sampleRate;
+        finishedTarget.store(this);
+        Mix_HookMusicFinished(FinishedHook);
+        if (pending_ && !paused_) Start();
+    });
+}
+
+void SdlMusic::Play(const std::string& path, Repeat repeat) {
+    path_ = path;
+    repeat_ = repeat;
+    ++request_;
+    pending_ = true;
+    paused_ = false;
+    if (sampleRate_ != 0) Start();
+}
+
+void SdlMusic::Start() {
+    pending_ = false;
+    endReported_ = false;
+    if (StartRendered(path_)) {
+        source_ = Source::Rendered;
+    } else if (StartLive(path_)) {
+        source_ = Source::Live;
+    } else {
+        LeaveLive();
+        FreeRendered();
+        source_ = Source::None;
+        // Posted, so the playlist never hears of it inside its own call to Play.
+        post_([this, request = request_] {
+            if (request == request_) Report(TrackEnd::Unplayable);
+        });
     }
-    std::fprintf(stderr, "Lumivorne: no General MIDI SoundFont found (%s), playing without music\n",
-                 soundFonts.empty() ? "none given" : soundFonts.front().c_str());
-    return false;
 }
 
-void SdlMusic::ReportOnce(const std::string& fileName, const char* why) {
-    if (quiet_ || !reported_.insert(fileName).second) return;
-    std::fprintf(stderr, "Lumivorne: the music file %s %s, playing without it\n", fileName.c_str(), why);
+bool SdlMusic::StartRendered(const std::string& path) {
+    const std::string rendering = RenderingOf(path);
+    std::error_code error;
+    // A MIDI file without a rendering (one a player put there) is no fault.
+    if (!std::filesystem::exists(rendering, error)) return false;
+    Mix_Music* music = Mix_LoadMUS(rendering.c_str());
+    if (music == nullptr) {
+        ReportOnce(rendering, std::string("cannot be played (") + Mix_GetError() + "), playing the MIDI file instead");
+        return false;
+    }
+    // The synthesizer's hook would keep the mixer's own music stream from being heard.
+    LeaveLive();
+    if (Mix_PlayMusic(music, Loops(repeat_)) != 0) {
+        ReportOnce(rendering, std::string("cannot be played (") + Mix_GetError() + "), playing the MIDI file instead");
+        Mix_FreeMusic(music);
+        return false;
+    }
+    // The one it replaced, already halted by Mix_PlayMusic without a finished call.
+    FreeRendered();
+    rendered_ = music;
+    return true;
 }
 
-void SdlMusic::SetFileName(const std::string& fileName) {
+bool SdlMusic::StartLive(const std::string& path) {
     const char* why = nullptr;
-    std::vector<char> midi = ReadMidiFile(fileName, why);
-    std::lock_guard lock(mutex_);
-    if (why != nullptr) ReportOnce(fileName, why);
-    fileName_ = fileName;
-    midi_ = std::move(midi);
-    ++fileSerial_;
-    ++version_;
-    playing_ = true;
-    ended_ = false;
-}
-
-std::string SdlMusic::FileName() const {
-    std::lock_guard lock(mutex_);
-    return fileName_;
-}
-
-void SdlMusic::Play() {
-    std::lock_guard lock(mutex_);
-    ++version_;
-    playing_ = true;
-    // A track whose end was cut short by a stop plays again from its start.
-    if (ended_) {
-        ended_ = false;
-        ++fileSerial_;
+    std::vector<char> midi = ReadMidiFile(path, why);
+    if (why != nullptr) {
+        ReportOnce(path, std::string(why) + ", playing without it");
+        return false;
     }
-}
-
-void SdlMusic::Stop() {
-    std::lock_guard lock(mutex_);
-    ++version_;
-    playing_ = false;
-}
-
-void SdlMusic::StartLoadedFile(const std::vector<char>& midi) {
-    if (player_ != nullptr) {
-        delete_fluid_player(player_);
-        player_ = nullptr;
-        fluid_synth_all_notes_off(synth_, -1);
+    // The SoundFont costs memory and start-up time: only a track without a rendering needs it.
+    if (!synthTried_) {
+        synthTried_ = true;
+        synthLoaded_ = live_.Load(soundFonts_, sampleRate_);
     }
-    framesPlayed_ = 0;
-    if (midi.empty()) return;
-    player_ = new_fluid_player(synth_);
-    if (player_ == nullptr) return;
-    fluid_player_add_mem(player_, midi.data(), midi.size());
-    fluid_player_play(player_);
+    if (!synthLoaded_) return false;
+    FreeRendered();
+    live_.Start(std::move(midi), repeat_);
+    Mix_HookMusic(FillLive, this);
+    return true;
 }
 
-void SdlMusic::DeliverTrackEnd(std::uint64_t version) {
-    {
-        std::lock_guard lock(mutex_);
-        if (version != version_) return;
+void SdlMusic::LeaveLive() {
+    if (source_ != Source::Live) return;
+    Mix_HookMusic(nullptr, nullptr);
+    source_ = Source::None;
+}
+
+void SdlMusic::FreeRendered() {
+    if (rendered_ == nullptr) return;
+    Mix_FreeMusic(rendered_);
+    rendered_ = nullptr;
+}
+
+void SdlMusic::Pause() {
+    paused_ = true;
+    if (source_ == Source::Rendered) Mix_PauseMusic();
+    // Unhooked, the synthesizer keeps its place and costs nothing.
+    if (source_ == Source::Live) Mix_HookMusic(nullptr, nullptr);
+}
+
+void SdlMusic::Resume() {
+    paused_ = false;
+    if (pending_) {
+        if (sampleRate_ != 0) Start();
+        return;
     }
-    if (onTrackEnd_) onTrackEnd_();
-}
-
-void SdlMusic::Fill(std::uint8_t* stream, int bytes) {
-    std::uint64_t version = 0;
-    bool playing = false;
-    {
-        std::lock_guard lock(mutex_);
-        if (playing_ && !ended_ && fileSerial_ != loadedSerial_) {
-            loadedSerial_ = fileSerial_;
-            StartLoadedFile(midi_);
+    endReported_ = false;
+    if (source_ == Source::Rendered) {
+        // A track that ended while music was off starts again.
+        if (Mix_PlayingMusic() == 0) {
+            Mix_PlayMusic(rendered_, Loops(repeat_));
+        } else {
+            Mix_ResumeMusic();
         }
-        playing = playing_;
-        version = version_;
+    } else if (source_ == Source::Live) {
+        if (live_.CurrentState() == LiveMusic::State::Ended) live_.Restart();
+        Mix_HookMusic(FillLive, this);
     }
-    // After the last event the released notes still ring out; then nothing is left to render.
-    if (!playing || (player_ == nullptr && fluid_synth_get_active_voice_count(synth_) == 0)) {
-        std::memset(stream, 0, static_cast<std::size_t>(bytes));
+}
+
+void SdlMusic::CheckEnd() {
+    if (endReported_) return;
+    TrackEnd end = TrackEnd::Played;
+    if (source_ == Source::Rendered) {
+        // Still playing: the end heard was that of a track replaced or restarted since.
+        if (Mix_PlayingMusic() != 0) return;
+        if (repeat_ == Repeat::Forever) {
+            // A looping rendering stops only when it is broken: the MIDI file takes its place.
+            ReportOnce(RenderingOf(path_), "stopped short, playing the MIDI file instead");
+            FreeRendered();
+            source_ = StartLive(path_) ? Source::Live : Source::None;
+            if (source_ == Source::Live) return;
+            end = TrackEnd::Unplayable;
+        }
+    } else if (source_ == Source::Live) {
+        const LiveMusic::State state = live_.CurrentState();
+        if (state == LiveMusic::State::Failed) {
+            end = TrackEnd::Unplayable;
+        } else if (state != LiveMusic::State::Ended) {
+            return;
+        }
+    } else {
         return;
     }
-    const int frames = bytes / kBytesPerFrame;
-    fluid_synth_write_s16(synth_, frames, stream, 0, 2, stream, 1, 2);
-    if (player_ == nullptr) return;
-    framesPlayed_ += frames;
-    if (fluid_player_get_status(player_) != FLUID_PLAYER_DONE) return;
-    delete_fluid_player(player_);
-    player_ = nullptr;
-    std::lock_guard lock(mutex_);
-    ended_ = true;
-    // A file FluidSynth gives up on at once would otherwise restart many times a second.
-    if (framesPlayed_ < sampleRate_) {
-        ReportOnce(fileName_, "cannot be played");
-        return;
-    }
-    post_([this, version] { DeliverTrackEnd(version); });
+    // A track that ended just as music went off stays current and starts again with it.
+    if (paused_ && end == TrackEnd::Played) return;
+    Report(end);
+}
+
+void SdlMusic::Report(TrackEnd end) {
+    endReported_ = true;
+    if (onTrackEnd_) onTrackEnd_(end);
+}
+
+void SdlMusic::ReportOnce(const std::string& path, const std::string& why) {
+    if (quiet_ || !reported_.insert(path).second) return;
+    std::fprintf(stderr, "Lumivorne: the music file %s %s\n", path.c_str(), why.c_str());
+}
+
+void SdlMusic::FinishedHook() {
+    if (SdlMusic* music = finishedTarget.load()) music->post_([music] { music->CheckEnd(); });
+}
+
+void SdlMusic::FillLive(void* music, Uint8* stream, int bytes) {
+    auto* self = static_cast<SdlMusic*>(music);
+    // Posted after Fill has let go of its lock.
+    if (self->live_.Fill(stream, bytes)) self->post_([self] { self->CheckEnd(); });
 }
 
 }  // namespace lumivorne

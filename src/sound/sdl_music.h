@@ -1,74 +1,84 @@
 #pragma once
 
+#include <SDL_mixer.h>
+
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "sound/live_music.h"
 #include "sound/music_player.h"
-
-typedef struct _fluid_hashtable_t fluid_settings_t;
-typedef struct _fluid_synth_t fluid_synth_t;
-typedef struct _fluid_player_t fluid_player_t;
 
 namespace lumivorne {
 
-// MIDI music rendered by FluidSynth straight into the mixer's music stream. The player's
-// operations come from the GUI thread; Fill runs on the audio thread. A track that plays to its
-// end is reported through the poster, which must hand the call to the GUI thread; a stop or a
-// new file name made meanwhile turns that report into nothing, so no track is ever skipped.
+// The music on SDL2_mixer. A track "trackNN.mid" plays from the rendering "trackNN.ogg" beside it
+// through the mixer's own music stream; without a playable rendering the MIDI file is synthesized
+// live by FluidSynth, whose SoundFont is loaded only then.
+//
+// Threads: the MusicPlayer calls and DeviceOpened's follow-up run on the GUI thread, which alone
+// starts, pauses and replaces music. The audio thread only notices that a track has ended and posts
+// that to the GUI thread, which then asks the mixer or the synthesizer whether the track it holds
+// has really ended: a track replaced or paused meanwhile is never reported.
+// Lock order: SDL's audio device lock, then LiveMusic's mutex, then the poster's queue. The GUI
+// thread never calls into SDL while holding LiveMusic's mutex, and nothing posts under that mutex.
 class SdlMusic : public MusicPlayer {
 public:
     using Poster = std::function<void(std::function<void()>)>;
 
-    explicit SdlMusic(Poster postToGuiThread);
+    // The poster hands a call to the GUI thread.
+    SdlMusic(Poster postToGuiThread, std::vector<std::string> soundFonts);
     ~SdlMusic() override;
     SdlMusic(const SdlMusic&) = delete;
     SdlMusic& operator=(const SdlMusic&) = delete;
 
-    // Before the audio thread calls Fill; false when no SoundFont could be read.
-    bool LoadSynthesizer(const std::vector<std::string>& soundFonts, int sampleRate);
-    // Interleaved 16-bit stereo.
-    void Fill(std::uint8_t* stream, int bytes);
+    // From the thread that opened the device: the track asked for meanwhile starts on the GUI thread.
+    void DeviceOpened(int sampleRate);
+    // Before the first Play: files that cannot be played go unmentioned.
+    void QuietAboutFiles() { quiet_ = true; }
 
-    void SetFileName(const std::string& fileName) override;
-    std::string FileName() const override;
-    void Play() override;
-    void Stop() override;
-    void OnTrackEnd(std::function<void()> handler) override { onTrackEnd_ = std::move(handler); }
-    // Before the first file name: files that cannot be played go unmentioned.
-    void QuietAboutFiles() {
-        std::lock_guard lock(mutex_);
-        quiet_ = true;
-    }
+    void Play(const std::string& path, Repeat repeat) override;
+    void Pause() override;
+    void Resume() override;
+    void OnTrackEnd(std::function<void(TrackEnd)> handler) override { onTrackEnd_ = std::move(handler); }
 
 private:
-    void StartLoadedFile(const std::vector<char>& midi);
-    void ReportOnce(const std::string& fileName, const char* why);
-    void DeliverTrackEnd(std::uint64_t version);
+    enum class Source { None, Rendered, Live };
 
-    Poster post_;
-    std::function<void()> onTrackEnd_;
+    void Start();
+    bool StartRendered(const std::string& path);
+    bool StartLive(const std::string& path);
+    void LeaveLive();
+    void FreeRendered();
+    // On the GUI thread, after the audio thread saw a track end.
+    void CheckEnd();
+    void Report(TrackEnd end);
+    void ReportOnce(const std::string& path, const std::string& why);
 
-    mutable std::mutex mutex_;
-    std::string fileName_;
-    std::vector<char> midi_;       // empty when the file cannot be played
-    std::uint64_t fileSerial_ = 0; // a new one for every file started
-    std::uint64_t version_ = 0;    // a new one for every operation
-    bool playing_ = false;
-    bool ended_ = false;
-    std::set<std::string> reported_;
+    static void FinishedHook();
+    static void FillLive(void* music, Uint8* stream, int bytes);
+
+    const Poster post_;
+    const std::vector<std::string> soundFonts_;
+    std::function<void(TrackEnd)> onTrackEnd_;
+
+    // The GUI thread's own.
+    std::string path_;
+    Repeat repeat_ = Repeat::Once;
+    std::uint64_t request_ = 0;  // one more for every Play
+    bool pending_ = false;       // asked for, not yet started
+    bool paused_ = false;
+    bool endReported_ = false;
+    Source source_ = Source::None;
+    Mix_Music* rendered_ = nullptr;
+    int sampleRate_ = 0;  // 0 until the device is open
+    bool synthTried_ = false;
+    bool synthLoaded_ = false;
     bool quiet_ = false;
+    std::set<std::string> reported_;
 
-    // The audio thread's own.
-    fluid_settings_t* settings_ = nullptr;
-    fluid_synth_t* synth_ = nullptr;
-    fluid_player_t* player_ = nullptr;
-    int sampleRate_ = 0;
-    std::uint64_t loadedSerial_ = 0;
-    long framesPlayed_ = 0;
+    LiveMusic live_;
 };
 
 }  // namespace lumivorne

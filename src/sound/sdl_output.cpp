@@ -1,6 +1,7 @@
 #include "sound/sdl_output.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <cstdio>
 #include <utility>
@@ -10,24 +11,22 @@ namespace {
 
 constexpr int kEffectChannel = 0;
 
-void FillMusic(void* music, Uint8* stream, int bytes) { static_cast<SdlMusic*>(music)->Fill(stream, bytes); }
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 }  // namespace
 
 SdlOutput::SdlOutput(SdlMusic::Poster postToGuiThread, Settings settings)
-    : settings_(std::move(settings)), music_(std::move(postToGuiThread)), opener_([this] {
-          Open();
-          // SDL frees what it keeps per thread only for threads of its own.
-          SDL_TLSCleanup();
-      }) {
+    : settings_(std::move(settings)), music_(std::move(postToGuiThread), settings_.soundFonts) {
     if (!settings_.reportFiles) music_.QuietAboutFiles();
+    opener_ = std::thread([this] {
+        Open();
+        // SDL frees what it keeps per thread only for threads of its own.
+        SDL_TLSCleanup();
+    });
 }
 
 SdlOutput::~SdlOutput() {
-    WaitUntilOpen();
-    // Silenced under the device's lock: from here on the audio thread touches nothing of ours.
-    if (musicHooked_) Mix_HookMusic(nullptr, nullptr);
-    if (deviceOpen_) Mix_HaltChannel(-1);
+    if (WaitUntilOpen()) Mix_HaltChannel(-1);
     for (auto& [path, chunk] : chunks_) {
         if (chunk != nullptr) Mix_FreeChunk(chunk);
     }
@@ -37,6 +36,9 @@ SdlOutput::~SdlOutput() {
 }
 
 void SdlOutput::Open() {
+    // Without a sound card libasound would print its own lines for every device SDL tries; ours
+    // below says it once.
+    snd_lib_error_set_handler(IgnoreAlsaError);
     // SDL would turn SIGINT and SIGTERM into quit events that nobody reads here: Ctrl+C and kill
     // must go on ending the game.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -50,13 +52,9 @@ void SdlOutput::Open() {
         std::fprintf(stderr, "Lumivorne: no sound device (%s), playing silent\n", Mix_GetError());
         return;
     }
-    deviceOpen_ = true;
     Mix_AllocateChannels(1);
-    if (music_.LoadSynthesizer(settings_.soundFonts, settings_.sampleRate)) {
-        Mix_HookMusic(FillMusic, &music_);
-        musicHooked_ = true;
-    }
     open_.store(true, std::memory_order_release);
+    music_.DeviceOpened(settings_.sampleRate);
 }
 
 bool SdlOutput::WaitUntilOpen() {

@@ -14,14 +14,15 @@
 namespace lumivorne {
 
 // The one sound device: effects on a single mixer channel, so a new one cuts off the last, and
-// the MIDI music in the mixer's music stream. The device and the synthesizer open on a thread of
-// their own, so the window never waits for them; until then, and for good when they fail, the
-// game is silent. Each fault is one line on stderr.
+// the music in the mixer's music stream. The device opens on a thread of its own, so the window
+// never waits for it; until then, and for good when it fails, the game is silent. Each fault is
+// one line on stderr.
 class SdlOutput : public EffectPlayer {
 public:
     struct Settings {
-        int sampleRate = 22050;
-        // 23 ms a buffer at 22.05 kHz: an effect is heard within about two of them.
+        // The renderings' own rate: nothing to convert. 512 frames (11.6 ms) a buffer: an effect
+        // is heard within about two of them.
+        int sampleRate = 44100;
         int bufferFrames = 512;
         // False when the whole audio folder is missing: that was said once already, and each of
         // its files need not say it again.
@@ -46,11 +47,10 @@ private:
 
     Settings settings_;
     SdlMusic music_;
-    std::thread opener_;
     std::atomic<bool> open_{false};
-    bool deviceOpen_ = false;
-    bool musicHooked_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
+    // Started in the constructor's body, once every member it touches is there.
+    std::thread opener_;
 };
 
 }  // namespace lumivorne

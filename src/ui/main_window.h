@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include "core/game.h"
+#include "pad/pad_keys.h"
 #include "sound/game_audio.h"
 #include "ui/window_keeper.h"
 
@@ -21,6 +22,9 @@ public:
     Game& CurrentGame() { return game_; }
     WindowKeeper& Keeper() { return keeper_; }
     PlayPanel& Panel() { return *panel_; }
+
+    // A gamepad's press: it acts only where the same key from the keyboard would.
+    void PadKeyDown(PadKey key);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -146,6 +146,8 @@ void PlayPanel::ToggleGemSet() { sheets_.Toggle(); }
 
 void PlayPanel::FocusField() { field_->setFocus(); }
 
+QWidget& PlayPanel::Field() { return *field_; }
+
 void PlayPanel::paintEvent(QPaintEvent*) { QPainter(this).drawPixmap(0, 0, backdrop_); }
 
 bool PlayPanel::eventFilter(QObject* watched, QEvent* event) {

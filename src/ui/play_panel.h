@@ -25,6 +25,8 @@ public:
     void ToggleGemSet();
     // The keys go to the field.
     void FocusField();
+    // The field's surface, where the game's keys arrive.
+    QWidget& Field();
 
     // BoardView
     void DrawGrid(const Grid& grid, const Piece& current) override;

@@ -16,18 +16,15 @@ public:
 
 class FakeMusic : public MusicPlayer {
 public:
-    void SetFileName(const std::string& fileName) override {
-        fileName_ = fileName;
+    void Play(const std::string& path, Repeat) override {
+        fileName = path;
         playing = true;
     }
-    std::string FileName() const override { return fileName_; }
-    void Play() override { playing = true; }
-    void Stop() override { playing = false; }
-    void OnTrackEnd(std::function<void()>) override {}
+    void Pause() override { playing = false; }
+    void Resume() override { playing = true; }
+    void OnTrackEnd(std::function<void(TrackEnd)>) override {}
+    std::string fileName;
     bool playing = false;
-
-private:
-    std::string fileName_;
 };
 
 struct Rig {
@@ -64,7 +61,7 @@ TEST(GameSound, StartsWithBothSwitchesOnAndTheTitleTrackPlaying) {
     Rig rig;
     EXPECT_TRUE(rig.sound.SoundOn());
     EXPECT_TRUE(rig.sound.MusicOn());
-    EXPECT_EQ(rig.music.FileName(), "/opt/lumivorne/audio/music/track00.mid");
+    EXPECT_EQ(rig.music.fileName, "/opt/lumivorne/audio/music/track00.mid");
     EXPECT_TRUE(rig.music.playing);
 }
 

@@ -2,48 +2,74 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 namespace lumivorne {
 namespace {
 
-// A player like the one the playlist was written for: a new name starts at once, a stop is
-// silent until the next start or name, and only the test ends a track.
+// A player as the playlist sees one: Play starts a file, a pause keeps it, and only the test ends a
+// track. A file it was told is broken ends as unplayable, reported after Play has returned.
 class FakePlayer : public MusicPlayer {
 public:
-    void SetFileName(const std::string& fileName) override {
-        fileName_ = fileName;
-        playing = true;
+    void Play(const std::string& path, Repeat repeat) override {
+        fileName = path;
+        this->repeat = repeat;
+        playing = broken.count(path.substr(path.rfind('/') + 1)) == 0;
+        unplayablePending = !playing;
+        ++plays;
         ++operations;
     }
-    std::string FileName() const override { return fileName_; }
-    void Play() override {
-        playing = true;
-        ++operations;
-    }
-    void Stop() override {
+    void Pause() override {
         playing = false;
         ++operations;
     }
-    void OnTrackEnd(std::function<void()> handler) override { onTrackEnd_ = std::move(handler); }
+    void Resume() override {
+        playing = !unplayablePending && broken.count(fileName.substr(fileName.rfind('/') + 1)) == 0;
+        ++operations;
+    }
+    void OnTrackEnd(std::function<void(TrackEnd)> handler) override { onTrackEnd_ = std::move(handler); }
 
     void EndTrack() {
-        ASSERT_TRUE(playing) << "a stopped track cannot end";
-        onTrackEnd_();
+        ASSERT_TRUE(playing) << "a silent track cannot end";
+        ASSERT_EQ(repeat, Repeat::Once) << "a repeating track never ends";
+        onTrackEnd_(TrackEnd::Played);
+    }
+    // What the real player posts to the GUI thread, run as that thread would.
+    void DeliverUnplayable() {
+        for (int bound = 0; unplayablePending && bound < 100; ++bound) {
+            unplayablePending = false;
+            onTrackEnd_(TrackEnd::Unplayable);
+        }
     }
 
+    std::set<std::string> broken;
+    std::string fileName;
+    Repeat repeat = Repeat::Once;
     bool playing = false;
+    bool unplayablePending = false;
+    int plays = 0;
     int operations = 0;
 
 private:
-    std::string fileName_;
-    std::function<void()> onTrackEnd_;
+    std::function<void(TrackEnd)> onTrackEnd_;
 };
 
+// N: New Game, M: Music On clicked, E: the playing track ends.
+void RunSteps(Playlist& playlist, FakePlayer& player, const char* steps) {
+    player.DeliverUnplayable();
+    for (const char* step = steps; *step != '\0'; ++step) {
+        if (*step == 'N') playlist.StartGameMusic();
+        if (*step == 'M') playlist.ToggleMusic();
+        if (*step == 'E') player.EndTrack();
+        player.DeliverUnplayable();
+    }
+}
+
 struct Case {
-    const char* steps;  // N: New Game, M: Music On clicked, E: the playing track ends
-    const char* heard;  // the current file, and whether it plays
+    const char* steps;
+    const char* heard;  // the player's file, and whether it plays
     bool playing;
 };
 
@@ -53,12 +79,8 @@ TEST_P(PlaylistCases, PlaysTheRightTrack) {
     FakePlayer player;
     Playlist playlist(player, "/games/lumivorne/audio");
     playlist.LoadPlaylist();
-    for (const char* step = GetParam().steps; *step != '\0'; ++step) {
-        if (*step == 'N') playlist.StartGameMusic();
-        if (*step == 'M') playlist.ToggleMusic();
-        if (*step == 'E') player.EndTrack();
-    }
-    EXPECT_EQ(player.FileName(), std::string("/games/lumivorne/audio/music/") + GetParam().heard);
+    RunSteps(playlist, player, GetParam().steps);
+    EXPECT_EQ(player.fileName, std::string("/games/lumivorne/audio/music/") + GetParam().heard);
     EXPECT_EQ(player.playing, GetParam().playing);
     EXPECT_EQ(playlist.MusicOn(), player.playing);
 }
@@ -66,13 +88,13 @@ TEST_P(PlaylistCases, PlaysTheRightTrack) {
 INSTANTIATE_TEST_SUITE_P(
     Playlist, PlaylistCases,
     ::testing::Values(
-        // The title phase: the title track from start-up, again after each end.
-        Case{"", "track00.mid", true}, Case{"E", "track00.mid", true}, Case{"EEE", "track00.mid", true},
+        // The title phase: the title track from start-up, repeating inside the player.
+        Case{"", "track00.mid", true}, Case{"M", "track00.mid", false},
         // The game phase: track01 to track03, then track01 again, never the title track.
         Case{"N", "track01.mid", true}, Case{"NE", "track02.mid", true}, Case{"NEE", "track03.mid", true},
-        Case{"NEEE", "track01.mid", true}, Case{"ENEEEE", "track02.mid", true},
-        // New Game with music off: track01 is current and silent until music is on again.
-        Case{"MN", "track01.mid", false}, Case{"MNM", "track01.mid", true}, Case{"MNME", "track02.mid", true},
+        Case{"NEEE", "track01.mid", true}, Case{"NEEEE", "track02.mid", true},
+        // New Game with music off: the title is left silent, track01 waits for music on.
+        Case{"MN", "track00.mid", false}, Case{"MNM", "track01.mid", true}, Case{"MNME", "track02.mid", true},
         // Music off and on again during a game: the same track.
         Case{"NEM", "track02.mid", false}, Case{"NEMM", "track02.mid", true}, Case{"NEMMMM", "track02.mid", true},
         // Music off and on in the title phase.
@@ -80,6 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
         // A later New Game changes nothing.
         Case{"NN", "track01.mid", true}, Case{"NEN", "track02.mid", true}, Case{"NENE", "track03.mid", true},
         Case{"NMN", "track01.mid", false}));
+
+TEST(Playlist, TheTitleRepeatsAndTheGameTracksPlayOnce) {
+    FakePlayer player;
+    Playlist playlist(player, "/a");
+    playlist.LoadPlaylist();
+    EXPECT_EQ(player.repeat, Repeat::Forever);
+    playlist.StartGameMusic();
+    EXPECT_EQ(player.repeat, Repeat::Once);
+}
 
 TEST(Playlist, ALaterNewGameNeitherStopsNorChangesTheMusic) {
     FakePlayer player;
@@ -92,6 +123,43 @@ TEST(Playlist, ALaterNewGameNeitherStopsNorChangesTheMusic) {
     playlist.StartGameMusic();
     EXPECT_EQ(player.operations, before);
 }
+
+struct BrokenCase {
+    std::set<std::string> broken;
+    const char* steps;
+    const char* heard;  // the player's file at the end
+    bool playing;
+    int plays;  // how often Play was called: bounded, never a loop
+};
+
+class BrokenTracks : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenTracks, ArePassedOverAndNeverRetriedInALoop) {
+    FakePlayer player;
+    player.broken = GetParam().broken;
+    Playlist playlist(player, "/a");
+    playlist.LoadPlaylist();
+    RunSteps(playlist, player, GetParam().steps);
+    EXPECT_EQ(player.fileName, std::string("/a/music/") + GetParam().heard);
+    EXPECT_EQ(player.playing, GetParam().playing);
+    EXPECT_EQ(player.plays, GetParam().plays);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Playlist, BrokenTracks,
+    ::testing::Values(
+        // A broken title stays silent until the first game, whose music plays.
+        BrokenCase{{"track00.mid"}, "", "track00.mid", false, 1}, BrokenCase{{"track00.mid"}, "N", "track01.mid", true, 2},
+        BrokenCase{{"track00.mid"}, "MM", "track00.mid", false, 1},
+        // A broken game track is passed over, wherever it comes in the round.
+        BrokenCase{{"track01.mid"}, "N", "track02.mid", true, 3}, BrokenCase{{"track02.mid"}, "NE", "track03.mid", true, 4},
+        BrokenCase{{"track03.mid"}, "NEE", "track01.mid", true, 5}, BrokenCase{{"track03.mid"}, "NEEE", "track02.mid", true, 6},
+        BrokenCase{{"track01.mid", "track02.mid"}, "N", "track03.mid", true, 4},
+        BrokenCase{{"track01.mid", "track02.mid"}, "NE", "track03.mid", true, 7},
+        // Every game track broken: each is tried once, then silence, also after music off and on.
+        BrokenCase{{"track01.mid", "track02.mid", "track03.mid"}, "N", "track03.mid", false, 4},
+        BrokenCase{{"track01.mid", "track02.mid", "track03.mid"}, "NMM", "track03.mid", false, 4},
+        BrokenCase{{"track00.mid", "track01.mid", "track02.mid", "track03.mid"}, "NN", "track03.mid", false, 4}));
 
 }  // namespace
 }  // namespace lumivorne

@@ -1,0 +1,48 @@
+# Each music track rendered once at build time and encoded beside its MIDI file in the build's audio
+# folder; the game plays these and falls back to live synthesis only without them. A track is
+# rendered again only when its MIDI file (or the renderer) changes.
+find_program(FLUIDSYNTH fluidsynth REQUIRED)
+find_program(OGGENC oggenc REQUIRED)
+set(LUMIVORNE_SOUNDFONT /usr/share/sounds/sf2/FluidR3_GM.sf2 CACHE FILEPATH
+    "General MIDI SoundFont the music is rendered with")
+if(NOT EXISTS ${LUMIVORNE_SOUNDFONT})
+  message(FATAL_ERROR "No SoundFont at ${LUMIVORNE_SOUNDFONT} (scripts/install-deps installs it)")
+endif()
+# Vorbis quality 4 (about 120 kbit/s) keeps the cymbals up to 18 kHz that quality 3 cuts.
+set(LUMIVORNE_VORBIS_QUALITY 4)
+
+set(renderer ${PROJECT_SOURCE_DIR}/audio/render_music.py)
+set(raw_folder ${PROJECT_BINARY_DIR}/audio-raw)
+set(music_folder ${PROJECT_BINARY_DIR}/audio/music)
+file(MAKE_DIRECTORY ${raw_folder} ${music_folder})
+
+# The track heard before each one: the title loops on itself, the game tracks go round 01, 02, 03.
+set(heard_before_track00 track00)
+set(heard_before_track01 track03)
+set(heard_before_track02 track01)
+set(heard_before_track03 track02)
+
+set(LUMIVORNE_MUSIC_RENDERINGS "")
+foreach(track track00 track01 track02 track03)
+  add_custom_command(
+    OUTPUT ${raw_folder}/${track}.wav
+    COMMAND /usr/bin/python3 ${renderer} synth ${LUMIVORNE_SOUNDFONT}
+            ${PROJECT_SOURCE_DIR}/audio/music/${track}.mid ${raw_folder}/${track}.wav
+    DEPENDS ${PROJECT_SOURCE_DIR}/audio/music/${track}.mid ${renderer}
+    COMMENT "Rendering ${track}.mid"
+    VERBATIM)
+endforeach()
+foreach(track track00 track01 track02 track03)
+  set(before ${heard_before_${track}})
+  add_custom_command(
+    OUTPUT ${music_folder}/${track}.ogg
+    COMMAND /usr/bin/python3 ${renderer} loop
+            ${PROJECT_SOURCE_DIR}/audio/music/${track}.mid ${raw_folder}/${track}.wav
+            ${PROJECT_SOURCE_DIR}/audio/music/${before}.mid ${raw_folder}/${before}.wav
+            ${music_folder}/${track}.ogg ${LUMIVORNE_VORBIS_QUALITY}
+    DEPENDS ${raw_folder}/${track}.wav ${raw_folder}/${before}.wav ${renderer}
+    COMMENT "Encoding ${track}.ogg"
+    VERBATIM)
+  list(APPEND LUMIVORNE_MUSIC_RENDERINGS ${music_folder}/${track}.ogg)
+endforeach()
+add_custom_target(music_renderings ALL DEPENDS ${LUMIVORNE_MUSIC_RENDERINGS})

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lumivorne {
+
+// The bytes of a standard MIDI file whose chunks all lie within it; empty, with why saying what is
+// wrong, for anything else.
+std::vector<char> ReadMidiFile(const std::string& path, const char*& why);
+
+}  // namespace lumivorne
