@@ -6,8 +6,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QScreen>
-#include <QStyle>
 
 #include "host/modal_loop.h"
 #include "ui/about_window.h"
@@ -19,6 +17,7 @@
 #include "ui/key_map.h"
 #include "ui/play_panel.h"
 #include "ui/speed_levels_window.h"
+#include "ui/window_placement.h"
 
 namespace lumivorne {
 
@@ -41,9 +40,7 @@ MainWindow::MainWindow(Host& host, GameAudio& audio, RunTables& tables)
     BuildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
-    }
+    CentreOnScreen(*this, *this);
 
     game_.StartUp();
 }

@@ -1,14 +1,12 @@
 #include "ui/window_keeper.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
 #include "ui/highscores_window.h"
 #include "ui/new_highscore_dialog.h"
+#include "ui/window_placement.h"
 #include "host/modal_loop.h"
 
 namespace lumivorne {
@@ -21,11 +19,7 @@ void WindowKeeper::Prepare(QWidget* window) {
     window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->adjustSize();
-    if (const QScreen* screen = owner_.screen() ? owner_.screen() : QGuiApplication::primaryScreen()) {
-        const QRect frame = window->frameGeometry();
-        const QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frame.size(), screen->availableGeometry());
-        window->move(place.topLeft());
-    }
+    CentreOnScreen(*window, owner_);
 }
 
 void WindowKeeper::ShowModal(QWidget* window) {

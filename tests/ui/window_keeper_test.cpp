@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "ui/highscores_window.h"
@@ -17,6 +18,21 @@ namespace lumivorne {
 namespace {
 
 using testing::WhenModalOpens;
+
+// Both placed by one helper: the main window when it is made, each tool window when it opens.
+TEST(WindowKeeper, TheMainWindowAndItsToolWindowsOpenInTheMiddleOfTheScreen) {
+    testing::WindowRig rig;
+    const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+    const auto offCentre = [middle](const QWidget* window) { return (window->frameGeometry().center() - middle).manhattanLength(); };
+    // Within a few pixels: the platform may add to the frame after the window was placed. A window
+    // left where it was made would be hundreds of pixels off.
+    constexpr int kNear = 8;
+    EXPECT_LE(offCentre(&rig.window), kNear);
+    rig.window.Keeper().ShowHighscores(false);
+    ASSERT_NE(rig.window.Keeper().OpenHighscores(), nullptr);
+    EXPECT_LE(offCentre(rig.window.Keeper().OpenHighscores()), kNear);
+    EXPECT_NE(rig.window.Keeper().OpenHighscores()->size(), rig.window.size()) << "two different windows, both in the middle";
+}
 
 // The real main window on the scripted host's virtual clock, with its keeper.
 struct KeeperRig : testing::WindowRig {

@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace lumivorne {
+
+// Moves window, its frame included, to the middle of the screen that onScreenOf is on (the
+// primary screen when it is on none yet).
+void CentreOnScreen(QWidget& window, const QWidget& onScreenOf);
+
+}  // namespace lumivorne
