@@ -9,6 +9,7 @@
 
 #include "host/message_box.h"
 #include "host/modal_loop.h"
+#include "ui/message_answer.h"
 
 namespace lumivorne {
 namespace {
@@ -62,18 +63,13 @@ TEST(MessageBox, IsTitledWithTheGameAndShowsItsTextAsPlainText) {
         {QMessageBox::Ok, MessageButtons::Ok, false},
     };
     for (const auto& c : cases) {
-        QString title;
-        Qt::TextFormat format = Qt::AutoText;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(ModalWindow());
-            ASSERT_NE(box, nullptr);
-            title = box->windowTitle();
-            format = box->textFormat();
-            box->button(c.press)->click();
-        });
+        testing::SeenMessage seen;
+        testing::AnswerNextMessage(seen, c.press);
         EXPECT_EQ(MessageBox(nullptr, QStringLiteral("<b>Ann</b>"), MessageIcon::Question, c.buttons), c.yes);
-        EXPECT_EQ(title, QStringLiteral("Lumivorne"));
-        EXPECT_EQ(format, Qt::PlainText);
+        EXPECT_EQ(seen.title, QStringLiteral("Lumivorne"));
+        EXPECT_EQ(seen.text, QStringLiteral("<b>Ann</b>"));
+        EXPECT_EQ(seen.format, Qt::PlainText);
+        EXPECT_EQ(seen.icon, QMessageBox::Question);
     }
 }
 

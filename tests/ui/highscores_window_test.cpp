@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <functional>
 
 #include "support/recording_fakes.h"
 #include "ui/fonts.h"
@@ -89,7 +90,7 @@ TEST(HighscoresWindow, LaysOutTheListAsDesigned) {
 }
 
 TEST(HighscoresWindow, ShowsTheTableAsItStandsWhenItOpens) {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const testing::ScopedLocale english(QLocale::English, QLocale::UnitedStates);
     const struct {
         std::initializer_list<std::pair<const char*, std::int32_t>> entries;
         std::vector<QString> names, scores;
@@ -110,7 +111,6 @@ TEST(HighscoresWindow, ShowsTheTableAsItStandsWhenItOpens) {
         }
         EXPECT_EQ(rig.Button("cmdReset")->isEnabled(), c.resetEnabled);
     }
-    QLocale::setDefault(QLocale::c());
 }
 
 TEST(HighscoresWindow, ResetAsksAndClearsOnlyOnYes) {
@@ -175,14 +175,20 @@ TEST(HighscoresWindow, NamesShowAsTypedAndLongOnesStayClearOfTheScores) {
 }
 
 TEST(HighscoresWindow, CloseAndEnterCloseWithAClick) {
-    for (const std::string way : {"click", "enter"}) {
+    const struct {
+        const char* way;
+        std::function<void(ListRig&)> close;
+    } cases[] = {
+        {"click", [](ListRig& rig) { QTest::mouseClick(rig.Button("cmdClose"), Qt::LeftButton); }},
+        // Close is the default button: Enter from a control that takes no Enter of its own.
+        {"enter", [](ListRig& rig) { QTest::keyClick(rig.Label(QStringLiteral("lblNames(0)")), Qt::Key_Return); }},
+    };
+    for (const auto& c : cases) {
         ListRig rig({{"Ann", 30}});
         HighscoresWindow& window = rig.Open();
-        if (way == "click") QTest::mouseClick(rig.Button("cmdClose"), Qt::LeftButton);
-        // Close is the default button: Enter from a control that takes no Enter of its own.
-        if (way == "enter") QTest::keyClick(rig.Label(QStringLiteral("lblNames(0)")), Qt::Key_Return);
-        EXPECT_FALSE(window.isVisible()) << way;
-        EXPECT_EQ(rig.audio.effects, std::vector<Effect>{Effect::Click}) << way;
+        c.close(rig);
+        EXPECT_FALSE(window.isVisible()) << c.way;
+        EXPECT_EQ(rig.audio.effects, std::vector<Effect>{Effect::Click}) << c.way;
         EXPECT_EQ(rig.table.Entry(1).Name, "Ann");
     }
 }

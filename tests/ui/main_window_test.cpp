@@ -163,7 +163,7 @@ TEST(MainWindow, TheScoreBlinksWhileItBeatsTheBestScore) {
 
 TEST(MainWindow, CountersUseTheLocaleAndKeepTheirRightEdge) {
     WindowRig rig;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const testing::ScopedLocale english(QLocale::English, QLocale::UnitedStates);
     rig.window.Panel().ShowCounters(3, 1234567, 1230);
     EXPECT_EQ(rig.Label("lblScore")->text(), QStringLiteral("1,230"));
     EXPECT_EQ(rig.Label("lblCombos")->text(), QStringLiteral("1,234,567"));
@@ -172,11 +172,10 @@ TEST(MainWindow, CountersUseTheLocaleAndKeepTheirRightEdge) {
         EXPECT_EQ(rig.Label(counter)->geometry().right() + 1, 380) << counter;
     }
     EXPECT_LT(rig.Label("lblCombos")->x(), rig.Label("lblLevel")->x());
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const testing::ScopedLocale german(QLocale::German, QLocale::Germany);
     rig.window.Panel().ShowCounters(0, 0, 1230);
     EXPECT_EQ(rig.Label("lblScore")->text(), QStringLiteral("1.230"));
     EXPECT_EQ(rig.Label("lblCombos")->text(), QStringLiteral("0"));
-    QLocale::setDefault(QLocale::c());
 }
 
 TEST(MainWindow, ExitDuringAClearingHoldEndsAtOnce) {

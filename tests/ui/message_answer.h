@@ -14,10 +14,12 @@ struct SeenMessage {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
-// Answers the next modal message box with button and records what it showed. Deleting the
-// returned watch calls it off.
+// Answers the next modal message box with button and records what it showed; a box without
+// that button, or a window that is no message box, is closed instead, so the test fails rather
+// than waits. Deleting the returned watch calls it off.
 inline QTimer* AnswerNextMessage(SeenMessage& seen, QMessageBox::StandardButton button = QMessageBox::Ok) {
     return WhenModalOpens([&seen, button](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -26,8 +28,12 @@ inline QTimer* AnswerNextMessage(SeenMessage& seen, QMessageBox::StandardButton 
             modal->close();
             return;
         }
-        seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
-        box->button(button)->click();
+        seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->textFormat()};
+        if (QAbstractButton* answer = box->button(button)) {
+            answer->click();
+        } else {
+            box->close();
+        }
     });
 }
 

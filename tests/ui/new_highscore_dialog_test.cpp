@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
+#include <functional>
 
 #include "support/recording_fakes.h"
 #include "ui/fonts.h"
@@ -132,15 +133,15 @@ TEST(NewHighscoreDialog, AnEmptyNameIsRefusedWithAMessageAndNothingElse) {
 TEST(NewHighscoreDialog, DecliningStoresNothing) {
     const struct {
         const char* way;
+        std::function<void(DialogRig&)> decline;
         bool listWanted;
         std::vector<Effect> effects;
-    } cases[] = {{"No, Thanks!", true, {Effect::Click}}, {"close box", false, {}}};
+    } cases[] = {{"No, Thanks!", [](DialogRig& rig) { rig.Click("cmdCancel"); }, true, {Effect::Click}},
+                 {"close box", [](DialogRig& rig) { rig.dialog->close(); }, false, {}}};
     for (const auto& c : cases) {
         DialogRig rig;
         rig.Type(QStringLiteral("Ann"));
-        const std::string way = c.way;
-        if (way == "No, Thanks!") rig.Click("cmdCancel");
-        if (way == "close box") rig.dialog->close();
+        c.decline(rig);
         EXPECT_FALSE(rig.dialog->isVisible()) << c.way;
         EXPECT_EQ(rig.wanted->count(), c.listWanted ? 1 : 0) << c.way;
         EXPECT_EQ(rig.audio.effects, c.effects) << c.way;

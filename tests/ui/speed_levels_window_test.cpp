@@ -27,11 +27,9 @@ constexpr int kDefaultPeriods[19] = {800, 750, 700, 650, 600, 550, 500, 450, 400
 
 struct EditorRig {
     EditorRig() {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
-    ~EditorRig() { QLocale::setDefault(QLocale::c()); }
 
     QComboBox* Levels() { return window.findChild<QComboBox*>(QStringLiteral("cmbLevel")); }
     QLineEdit* Box() { return window.findChild<QLineEdit*>(QStringLiteral("txtSpeedValue")); }
@@ -48,6 +46,8 @@ struct EditorRig {
     }
     void Pick(int level) { testing::PickFromList(Levels(), level); }
 
+    // Made first, so the window reads its numbers in it.
+    testing::ScopedLocale english{QLocale::English, QLocale::UnitedStates};
     Speeds speeds;
     SpeedLevelsWindow window{speeds, nullptr};
 };
@@ -119,7 +119,7 @@ TEST(SpeedLevelsWindow, AcceptReadsADecimalCommaInALocaleThatWritesOne) {
     } cases[] = {{"12,5", 12}, {"13,5", 14}, {"-7", -7}};
     for (const auto& c : cases) {
         EditorRig rig;
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const testing::ScopedLocale german(QLocale::German, QLocale::Germany);
         rig.Pick(2);
         rig.Type(QString::fromLatin1(c.typed));
         const SeenMessage seen = rig.Click("cmdEdit_Speeds");

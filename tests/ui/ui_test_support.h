@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +19,19 @@ inline void ForgetExitRequest() {
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
 }
+
+// The default locale for the guard's life, then the one before it again, even when the test fails
+// half-way: no test hands its locale to the next.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(QLocale::Language language, QLocale::Territory territory) { QLocale::setDefault(QLocale(language, territory)); }
+    ~ScopedLocale() { QLocale::setDefault(previous_); }
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+private:
+    QLocale previous_;
+};
 
 // Acts on the next modal window as soon as it is open: clicks, types, reads, closes. Deleting the
 // returned watch calls it off.

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <functional>
 
 #include "ui/highscores_window.h"
 #include "ui/new_highscore_dialog.h"
@@ -117,12 +118,17 @@ TEST(WindowKeeper, AClaimOutlivesTheNextGamesAndEachDialogKeepsItsOwn) {
 TEST(WindowKeeper, HPausesAndTheButtonDoesNot) {
     const struct {
         const char* way;
+        std::function<void(KeeperRig&)> open;
         bool pauses;
         std::vector<Effect> effects;  // the list's Close clicks either way
-    } cases[] = {{"H", true, {Effect::Click}}, {"button", false, {Effect::Click, Effect::Click}}};
+    } cases[] = {
+        {"H", [](KeeperRig& rig) { QTest::keyClick(rig.window.findChild<QWidget*>(QStringLiteral("picGrid")), Qt::Key_H); }, true,
+         {Effect::Click}},
+        {"button", [](KeeperRig& rig) { QTest::mouseClick(rig.Button(&rig.window, "cmdHighscores"), Qt::LeftButton); }, false,
+         {Effect::Click, Effect::Click}},
+    };
     for (const auto& c : cases) {
         KeeperRig rig;
-        const std::string way = c.way;
         bool pausedWhileOpen = false;
         int modalDepth = 0;
         rig.host.At(100, [&] {
@@ -132,8 +138,7 @@ TEST(WindowKeeper, HPausesAndTheButtonDoesNot) {
                 EXPECT_EQ(modal, rig.Keeper().OpenHighscores());
                 QTest::mouseClick(rig.Button(modal, "cmdClose"), Qt::LeftButton);
             });
-            if (way == "H") QTest::keyClick(rig.window.findChild<QWidget*>(QStringLiteral("picGrid")), Qt::Key_H);
-            if (way == "button") QTest::mouseClick(rig.Button(&rig.window, "cmdHighscores"), Qt::LeftButton);
+            c.open(rig);
         });
         std::int16_t rowAfter = -1;
         bool keysOnTheField = false;
@@ -204,37 +209,47 @@ TEST(WindowKeeper, AModalListReplacesAnOpenModelessOne) {
 
 // Closing the main window ends the program at once, whatever of these windows is open.
 TEST(WindowKeeper, ExitEndsAtOnceWithAnyOfTheseWindowsOpen) {
-    const char* cases[] = {"modal list during a game", "Reset question", "empty-name message"};
-    for (const std::string way : cases) {
+    const auto exitWhenModalOpens = [](KeeperRig& rig) { WhenModalOpens([&rig](QWidget*) { rig.window.close(); }); };
+    const struct {
+        const char* way;
+        // Opens the window with an exit set to come as soon as the window is up, and checks
+        // what only this way can show.
+        std::function<void(KeeperRig&)> openAndExit;
+    } cases[] = {
+        {"modal list during a game",
+         [&](KeeperRig& rig) {
+             rig.host.At(100, [&] {
+                 exitWhenModalOpens(rig);
+                 QTest::keyClick(rig.window.findChild<QWidget*>(QStringLiteral("picGrid")), Qt::Key_H);
+             });
+             rig.PlayWithF2();
+             EXPECT_EQ(rig.host.Now(), 100U) << "the game went no further";
+             EXPECT_EQ(rig.window.CurrentGame().GameFrameDepth(), 0);
+         }},
+        {"Reset question",
+         [&](KeeperRig& rig) {
+             WhenModalOpens([&](QWidget* list) {
+                 exitWhenModalOpens(rig);
+                 QTest::mouseClick(rig.Button(list, "cmdReset"), Qt::LeftButton);
+             });
+             QTest::mouseClick(rig.Button(&rig.window, "cmdHighscores"), Qt::LeftButton);
+         }},
+        {"empty-name message",
+         [&](KeeperRig& rig) {
+             rig.PlayGameEndingWith(1000);
+             ASSERT_EQ(rig.Keeper().OpenDialogs().size(), 1U);
+             exitWhenModalOpens(rig);
+             rig.Answer(rig.Keeper().OpenDialogs().front(), QString());
+             EXPECT_EQ(rig.VisibleLists(), 0) << "no list after the program began to end";
+         }},
+    };
+    for (const auto& c : cases) {
         KeeperRig rig;
         rig.tables.HighscoreTable.StoreHighscore("Ann", {1, 900});
-        auto exitWhenModalOpens = [&rig] { WhenModalOpens([&rig](QWidget*) { rig.window.close(); }); };
-        if (way == "modal list during a game") {
-            rig.host.At(100, [&] {
-                exitWhenModalOpens();
-                QTest::keyClick(rig.window.findChild<QWidget*>(QStringLiteral("picGrid")), Qt::Key_H);
-            });
-            rig.PlayWithF2();
-            EXPECT_EQ(rig.host.Now(), 100U) << "the game went no further";
-            EXPECT_EQ(rig.window.CurrentGame().GameFrameDepth(), 0);
-        }
-        if (way == "Reset question") {
-            WhenModalOpens([&](QWidget* list) {
-                exitWhenModalOpens();
-                QTest::mouseClick(rig.Button(list, "cmdReset"), Qt::LeftButton);
-            });
-            QTest::mouseClick(rig.Button(&rig.window, "cmdHighscores"), Qt::LeftButton);
-        }
-        if (way == "empty-name message") {
-            rig.PlayGameEndingWith(1000);
-            ASSERT_EQ(rig.Keeper().OpenDialogs().size(), 1U);
-            exitWhenModalOpens();
-            rig.Answer(rig.Keeper().OpenDialogs().front(), QString());
-            EXPECT_EQ(rig.VisibleLists(), 0) << "no list after the program began to end";
-        }
-        EXPECT_FALSE(rig.window.isVisible()) << way;
-        EXPECT_EQ(ModalDepth(), 0) << way;
-        EXPECT_EQ(rig.tables.HighscoreTable.Entry(1), (HighscoreEntry{"Ann", 900})) << way;
+        c.openAndExit(rig);
+        EXPECT_FALSE(rig.window.isVisible()) << c.way;
+        EXPECT_EQ(ModalDepth(), 0) << c.way;
+        EXPECT_EQ(rig.tables.HighscoreTable.Entry(1), (HighscoreEntry{"Ann", 900})) << c.way;
     }
 }
 
