@@ -23,7 +23,7 @@ SdlGameAudio::SdlGameAudio(const std::string& audioFolder, SdlOutput::Settings s
     : output_(
           [this](std::function<void()> call) {
               // Called on the audio thread: the playlist and the game belong to the GUI thread.
-              QMetaObject::invokeMethod(&guiThread_, std::move(call), Qt::QueuedConnection);
+              QMetaObject::invokeMethod(&mainThreadCalls_, std::move(call), Qt::QueuedConnection);
           },
           CheckFolder(audioFolder, std::move(settings))),
       sound_(output_, output_.Music(), audioFolder) {}

@@ -23,9 +23,9 @@ public:
     SdlOutput& Output() { return output_; }
 
 private:
-    // Destroyed last: the end-of-track calls still queued for it die with it, after the audio
-    // thread has stopped.
-    QObject guiThread_;
+    // Receives the calls the audio thread queues for the main thread. Destroyed last: the
+    // end-of-track calls still queued for it die with it, after the audio thread has stopped.
+    QObject mainThreadCalls_;
     SdlOutput output_;
     GameSound sound_;
 };
