@@ -2,7 +2,10 @@
 // screen and while a game waits, how late its steps come, how fast a key shows on the field, how long the window
 // takes to appear and how much memory the program holds, all with the music and effects playing
 // (the build's audio folder, on the default sound device; SDL_AUDIODRIVER=dummy stands in for
-// one where there is none), and how soon an effect reaches the output. Run by hand, for about a minute:
+// one where there is none), and how soon an effect reaches the output. A level-0 game is also
+// measured with the gamepads looked for but none attached, and with an idle virtual pad
+// attached, against the same game with no gamepad support at all. Run by hand, for about two
+// minutes:
 //   cmake --build build-bench --target window_benchmark
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/window_benchmark     (or DISPLAY=:77 under Xvfb)
 // It exits with 0 when the bar is met, 2 when it is not.
@@ -28,6 +31,7 @@
 #include "core/run_tables.h"
 #include "host/qt_host.h"
 #include "measuring_host.h"
+#include "pad/sdl_pads.h"
 #include "process_figures.h"
 #include "sound/audio_folder.h"
 #include "sound/sdl_game_audio.h"
@@ -55,6 +59,9 @@ constexpr double kMemoryGoalMiB = 50;
 constexpr double kStartUpGoalMs = 250;
 constexpr double kEffectGoalMs = 30;
 constexpr int kEffectCount = 20;
+constexpr double kNoPadCpuBudgetPercent = 0.05;
+constexpr double kNoPadWakeBudgetPerSecond = 1.0;
+constexpr double kIdlePadCpuBudgetPercent = 0.15;
 
 double MsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -263,6 +270,40 @@ std::vector<double> TimeEffects(GameAudio& audio, double bufferMs) {
     return latencyMs;
 }
 
+// An idle pad in SDL's standard layout, as SDL's virtual joystick; gone again when destroyed.
+class IdlePad {
+public:
+    IdlePad() {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "Benchmark pad";
+        if (SDL_JoystickAttachVirtualEx(&desc) < 0) Fail("no virtual pad");
+    }
+    ~IdlePad() {
+        for (int index = SDL_NumJoysticks() - 1; index >= 0; --index) {
+            if (SDL_JoystickIsVirtual(index)) SDL_JoystickDetachVirtual(index);
+        }
+    }
+    IdlePad(const IdlePad&) = delete;
+    IdlePad& operator=(const IdlePad&) = delete;
+};
+
+// Runs the event loop until the pads have found as many as expected; they look once a second.
+void WaitForPads(const SdlPads& pads, int attached) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (pads.Attached() == attached) loop.quit();
+    });
+    poll.start(10);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (pads.Attached() != attached) Fail("the pads never saw the virtual pad come or go");
+}
+
 struct Row {
     std::string figure;
     std::string value;
@@ -312,6 +353,8 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     RunTables tables;
     QtHost qtHost;
     MeasuringHost host(qtHost);
+    // As in the game, before the sound's thread starts SDL; ended later for the run without pads.
+    std::optional<SdlPads> pads(std::in_place, qtHost);
     // The build's audio folder: the program lies one folder deeper than the game's.
     SdlOutput::Settings sound;
     const std::string audioFolder = QFile::encodeName(FindAudioFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))).toStdString();
@@ -340,6 +383,15 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     const auto startUpDone = Clock::now();
     Rig rig{window, host, *newGame, *field};
     const CpuUse title = TimeTitleScreen();
+    const TimedGame level0NoPad = PlayTimedGame(rig, 0, kLevel0WarmUpMs, kLevel0MeasureMs);
+    TimedGame level0IdlePad;
+    {
+        IdlePad pad;
+        WaitForPads(*pads, 1);
+        level0IdlePad = PlayTimedGame(rig, 0, kLevel0WarmUpMs, kLevel0MeasureMs);
+    }
+    WaitForPads(*pads, 0);
+    pads.reset();
     const TimedGame level0 = PlayTimedGame(rig, 0, kLevel0WarmUpMs, kLevel0MeasureMs);
     const TimedGame level18 = PlayTimedGame(rig, 18, kLevel18WarmUpMs, kLevel18MeasureMs);
     const KeyFigures keys = TimeKeys(rig);
@@ -354,6 +406,8 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     rows.push_back({"CPU, title screen (getrusage)", Format("%.3f %% of a core", title.rusagePercent),
                     Format("over %.1f s, no game", title.wallSeconds)});
     AddCpuRows(rows, "level-0 game", level0);
+    AddCpuRows(rows, "level-0 game, no pad attached", level0NoPad);
+    AddCpuRows(rows, "level-0 game, idle pad attached", level0IdlePad);
     AddSpreadRows(rows, "step lateness, level 0", level0.latenessMs, std::to_string(level0.latenessMs.size()) + " waits");
     AddCpuRows(rows, "level-18 game", level18);
     AddSpreadRows(rows, "step lateness, level 18", level18.latenessMs, std::to_string(level18.latenessMs.size()) + " waits");
@@ -382,6 +436,14 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     std::printf("\nbar %s: level-0 CPU %.3f %% of a core (must be under %.0f %%), step lateness p99 %.3f ms over both games "
                 "(must be at most %.0f ms)\n",
                 met ? "MET" : "NOT MET", cpu, kCpuBarPercent, allP99, kLatenessBarMs);
+    const double noPadCpu = level0NoPad.cpu.rusagePercent - cpu;
+    const double noPadWakes = level0NoPad.pumpsPerSecond - level0.pumpsPerSecond;
+    const double idlePadCpu = level0IdlePad.cpu.rusagePercent - cpu;
+    const bool padMet = noPadCpu <= kNoPadCpuBudgetPercent && noPadWakes <= kNoPadWakeBudgetPerSecond && idlePadCpu <= kIdlePadCpuBudgetPercent;
+    std::printf("gamepad budget %s: no pad attached %+.3f %% of a core (at most %+.2f %%) and %+.1f pumps per s (at most %+.0f), "
+                "idle pad attached %+.3f %% (at most %+.2f %%), %+.1f pumps per s\n",
+                padMet ? "MET" : "NOT MET", noPadCpu, kNoPadCpuBudgetPercent, noPadWakes, kNoPadWakeBudgetPerSecond, idlePadCpu,
+                kIdlePadCpuBudgetPercent, level0IdlePad.pumpsPerSecond - level0.pumpsPerSecond);
     const double memoryMiB = static_cast<double>(memory.peakResidentKb) / 1024;
     const double effectMs = Percentile(effects, 100);
     const bool soundMet = cpu <= kSoundCpuGoalPercent && title.rusagePercent <= kSoundCpuGoalPercent && memoryMiB <= kMemoryGoalMiB && startUpMs <= kStartUpGoalMs &&
@@ -390,7 +452,7 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
                 "(at most %.0f ms), slowest effect %.1f ms (at most %.0f ms)\n",
                 soundMet ? "MET" : "NOT MET", cpu, title.rusagePercent, kSoundCpuGoalPercent, memoryMiB, kMemoryGoalMiB, startUpMs, kStartUpGoalMs, effectMs,
                 kEffectGoalMs);
-    return met && soundMet ? 0 : 2;
+    return met && soundMet && padMet ? 0 : 2;
 }
 
 }  // namespace

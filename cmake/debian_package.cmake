@@ -19,4 +19,6 @@ speed.")
 # are data packages it cannot see.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-jura, fonts-liberation2, fonts-dejavu-core, timgm6mb-soundfont")
+# Qt's Wayland platform: without it a Wayland desktop shows the game through Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

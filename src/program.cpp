@@ -10,6 +10,7 @@
 #include "core/run_tables.h"
 #include "host/display_guard.h"
 #include "host/qt_host.h"
+#include "pad/sdl_pads.h"
 #include "sound/audio_folder.h"
 #include "sound/sdl_game_audio.h"
 #include "ui/main_window.h"
@@ -22,12 +23,17 @@ int RunProgram(int argc, char** argv, const std::function<void(MainWindow&)>& af
     guard.reset();
     QApplication::setApplicationName(QStringLiteral("Lumivorne"));
     QApplication::setApplicationVersion(QString::fromLatin1(build::kVersion));
+    // The launcher's name: a Wayland desktop finds the game's icon and launcher by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lumivorne.Lumivorne"));
 
     RunTables tables;
     QtHost host;
+    // Before the sound, whose thread starts SDL's audio: SDL must not start from two threads at once.
+    SdlPads pads(host);
     const QString audioFolder = FindAudioFolder(QCoreApplication::applicationDirPath());
     SdlGameAudio audio(QFile::encodeName(audioFolder).toStdString());
     MainWindow window(host, audio, tables);
+    pads.onKey = [&window](PadKey key) { window.PadKeyDown(key); };
     window.show();
     // LUMIVORNE_REPORT_STARTUP=1: one line once the window is up, so a test can see that an
     // installed game starts and finds its audio.

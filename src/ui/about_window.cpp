@@ -42,7 +42,7 @@ AboutWindow::AboutWindow(Audio& audio, QWidget* parent) : QDialog(parent), audio
 
     AddLabel(this, "Label2", QStringLiteral("LuMIvoRNE."), {16, 24, 289, 26}, CaptionFont(18), QColor(255, 255, 0));
     QLabel* notice = AddLabel(this, "Label1",
-                              QStringLiteral("Lumivorne \u00A9 2026 by its makers. Free to play and to share; all other rights reserved."),
+                              QStringLiteral("Lumivorne \u00A9 2026 by its makers. Free software under the GNU GPL, version 3 or later."),
                               {16, 48, 286, 31}, NoticeFont(), Qt::white);
     notice->setWordWrap(true);
     AddLabel(this, "lblVersion", VersionLine(), {16, 96, 286, 15}, NoticeFont(), Qt::white);

@@ -26,4 +26,24 @@ int FieldKeyCode(int qtKey) {
     return 0;
 }
 
+int QtKeyOf(PadKey key) {
+    switch (key) {
+        case PadKey::Left:
+            return Qt::Key_Left;
+        case PadKey::Right:
+            return Qt::Key_Right;
+        case PadKey::Down:
+            return Qt::Key_Down;
+        case PadKey::End:
+            return Qt::Key_End;
+        case PadKey::Space:
+            return Qt::Key_Space;
+        case PadKey::P:
+            return Qt::Key_P;
+        case PadKey::F2:
+            return Qt::Key_F2;
+    }
+    return 0;
+}
+
 }  // namespace lumivorne

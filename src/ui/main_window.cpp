@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "host/modal_loop.h"
 #include "ui/about_window.h"
 #include "ui/artwork.h"
 #include "ui/buffered_surface.h"
@@ -273,6 +275,26 @@ void MainWindow::OpenHighscoresWithoutPause() {
     audio_.PlayEffect(Effect::Click);
     keeper_.ShowHighscores(true);
     picGrid_->setFocus();
+}
+
+void MainWindow::PadKeyDown(PadKey key) {
+    // The window the keyboard types into; Qt's active window can lag behind it for tool windows.
+    QWidget* front = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->windowHandle() != nullptr && top->windowHandle() == QGuiApplication::focusWindow()) front = top;
+    }
+    const int qtKey = QtKeyOf(key);
+    if (qtKey == Qt::Key_F2) {
+        // As the menu's shortcut: with this window or one of its tool windows in front, and no
+        // modal window open.
+        const bool tool = front != nullptr && front->windowType() == Qt::Tool && front->parentWidget() == this;
+        if (TakesInput(this) && (front == this || tool)) findChild<QAction*>(QStringLiteral("mnuNewGame"))->trigger();
+        return;
+    }
+    // As a game key: only the field takes it, when it has the keyboard and no menu is open.
+    if (front != this || focusWidget() != picGrid_ || !TakesInput(picGrid_) || QApplication::activePopupWidget() != nullptr) return;
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+    QCoreApplication::sendEvent(picGrid_, &press);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

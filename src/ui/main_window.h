@@ -5,6 +5,7 @@
 
 #include "core/board_view.h"
 #include "core/game.h"
+#include "pad/pad_keys.h"
 #include "sound/game_audio.h"
 #include "ui/tile_sheets.h"
 #include "ui/window_keeper.h"
@@ -28,6 +29,9 @@ public:
     Game& CurrentGame() { return game_; }
     WindowKeeper& Keeper() { return keeper_; }
     const TileSheets& Sheets() const { return sheets_; }
+
+    // A gamepad's press: it acts only where the same key from the keyboard would.
+    void PadKeyDown(PadKey key);
 
     // BoardView
     void DrawGrid(const Grid& grid, const Piece& current) override;

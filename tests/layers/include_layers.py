@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
 """Fails when a source file under src/ includes a folder above its own, or a folder beside it.
 
-The floors, bottom up: the core (rules and state, the standard library only), then the host and
-the sound, then the windows, then the program itself (the files directly in src/). A folder
+The floors, bottom up: the core (rules and state, the standard library only), then the host, the
+sound and the gamepads, then the windows, then the program itself (the files directly in src/). A folder
 includes its own headers and those of the floors below it, nothing else.
 """
 import pathlib
 import re
 import sys
 
-FLOORS = {"core": 0, "host": 1, "sound": 1, "ui": 2, "": 3}
+FLOORS = {"core": 0, "host": 1, "sound": 1, "pad": 1, "ui": 2, "": 3}
 PROJECT_INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SYSTEM_INCLUDE = re.compile(r"^\s*#\s*include\s+<([^>]+)>", re.M)
 STANDARD_HEADER = re.compile(r"^[a-z_]+$")  # <vector>, <cstdint>: no folder, no extension

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The real program with broken surroundings: it plays on and says at most one line per fault.
 
-usage: faults.py <exit_driver> <audio folder of the source tree>
+usage: faults.py <exit_driver> <audio folder of the source tree> <library that makes game controllers fail>
 
 Each case copies the driver into a folder of its own with an audio folder beside it as the game
 expects, breaks one thing, then plays until a piece has landed and cleared a run, and again until
@@ -23,9 +23,10 @@ def audio_files(audio):
             yield os.path.join(folder, name)
 
 
-def cases(audio):
-    """(name, how to break the room, lines allowed on standard error)."""
+def cases(audio, no_controllers):
+    """(name, how to break the room, lines allowed on standard error[, what one of them must say])."""
     yield "nothing broken", lambda room, env: None, 0
+    yield "no game controllers", lambda room, env: preload(env, no_controllers), 1, "no gamepads"
     yield "no sound device", lambda room, env: env.update(SDL_AUDIODRIVER="no-such-device"), 1
     # ALSA that finds no card: libasound has lines of its own to say about that.
     yield "no sound card", lambda room, env: env.update(SDL_AUDIODRIVER="alsa", ALSA_CONFIG_PATH=os.path.join(room, "no-alsa.conf")), 1
@@ -36,6 +37,12 @@ def cases(audio):
     yield "no fonts at all", lambda room, env: env.update(FONTCONFIG_FILE=font_config(room, [])), 1
     yield "no stand-in for Neuropolitical", lambda room, env: env.update(
         FONTCONFIG_FILE=font_config(room, ["/usr/share/fonts/truetype/dejavu"])), 1
+
+
+def preload(env, library):
+    env["LD_PRELOAD"] = library
+    # Under the sanitizers their runtime would insist on being loaded first.
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
 
 
 def write(path, data):
@@ -50,7 +57,7 @@ def font_config(room, folders):
     return path
 
 
-def run_case(driver, audio, fault, allowed, healthy):
+def run_case(driver, audio, fault, allowed, healthy, expect=None):
     """Returns what went wrong, or None; healthy collects what an unbroken run says."""
     with tempfile.TemporaryDirectory() as room:
         shutil.copy2(driver, room)
@@ -70,15 +77,17 @@ def run_case(driver, audio, fault, allowed, healthy):
             news = [line for line in said if line not in healthy[state]]
             if len(news) > allowed:
                 return f"{state}: {len(news)} lines on standard error: " + " | ".join(news[:3])
+            if expect and not any(expect in line for line in news):
+                return f"{state}: the fault was not met; nothing says {expect!r}"
     return None
 
 
 def main():
-    driver, audio = sys.argv[1], sys.argv[2]
+    driver, audio, no_controllers = sys.argv[1], sys.argv[2], sys.argv[3]
     failed = 0
     healthy = {}
-    for name, fault, allowed in cases(audio):
-        problem = run_case(driver, audio, fault, allowed, healthy)
+    for name, fault, allowed, *expect in cases(audio, no_controllers):
+        problem = run_case(driver, audio, fault, allowed, healthy, *expect)
         print(f"{'FAIL' if problem else 'ok  '} {name:32} {problem or ''}", flush=True)
         failed += problem is not None
     sys.exit(1 if failed else 0)

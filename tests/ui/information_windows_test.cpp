@@ -45,7 +45,10 @@ TEST(InformationWindows, AboutIsABorderlessBlackBoxWithAWhiteFrameNameNoticeAndV
         EXPECT_EQ(about->size(), QSize(322, 129));
         EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("LuMIvoRNE."));
         EXPECT_EQ(TextColour(about, "Label2"), QColor(255, 255, 0));
-        EXPECT_TRUE(about->findChild<QLabel*>(QStringLiteral("Label1"))->text().contains(QStringLiteral("Lumivorne")));
+        const QLabel* notice = about->findChild<QLabel*>(QStringLiteral("Label1"));
+        EXPECT_TRUE(notice->text().contains(QStringLiteral("Lumivorne")));
+        EXPECT_TRUE(notice->text().contains(QStringLiteral("GNU GPL, version 3 or later"))) << "names the game's licence";
+        EXPECT_LE(notice->heightForWidth(notice->width()), notice->height()) << "the notice fits its two lines";
         EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.0.01"));
         for (const auto& [name, place] : {std::pair{"Label2", QRect(16, 24, 289, 26)}, std::pair{"Label1", QRect(16, 48, 286, 31)},
                                           std::pair{"lblVersion", QRect(16, 96, 286, 15)}}) {

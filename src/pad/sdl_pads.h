@@ -1,0 +1,79 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <QObject>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "core/host.h"
+#include "pad/pad_keys.h"
+
+namespace lumivorne {
+
+// The gamepads SDL knows in its standard controller layout, picked up and let go as they come
+// and go. A thread of its own has SDL look at the devices: once a second while none is attached;
+// every 16 ms while a pad is in use (touched in the last 3 s, or a direction held); every 100 ms
+// while it lies idle, since each look costs a wake-up. It wakes the window's thread only when a
+// pad did something, and a held direction wakes it for its repeats. SDL's events
+// and game controllers start here, before the sound starts SDL on its own thread: SDL's start-up
+// is not safe from two threads at once. When they fail to start, that is one line on stderr and
+// the game plays on without pads.
+class SdlPads : public QObject {
+public:
+    // How often the devices are looked at, with a pad attached and without.
+    static constexpr std::chrono::milliseconds kPollInterval{16};
+    static constexpr std::chrono::milliseconds kIdleInterval{100};
+    static constexpr std::chrono::milliseconds kSearchInterval{1000};
+    static constexpr std::chrono::seconds kInUseFor{3};
+
+    // clock: the host whose tick count times the repeats.
+    explicit SdlPads(Host& clock);
+    ~SdlPads() override;
+    SdlPads(const SdlPads&) = delete;
+    SdlPads& operator=(const SdlPads&) = delete;
+
+    // Each key a pad presses, delivered later from the event loop like a key from the keyboard,
+    // never from inside Poll: a key that starts a game runs it to its end before returning.
+    std::function<void(PadKey)> onKey;
+
+    int Attached() const { return static_cast<int>(controllers_.size()); }
+
+    // Takes in what SDL has seen since the last time: pads that came or went, their buttons and
+    // sticks, and the repeats now due. The watcher and the repeat timer call it; tests may call
+    // it at any moment.
+    void Poll();
+
+private:
+    // The watcher thread: has SDL look at the devices and calls Poll on the window's thread when
+    // a pad has something to say.
+    void Watch();
+    void Handle(const SDL_Event& event);
+    void Open(int deviceIndex);
+    void Close(SDL_JoystickID pad);
+    void Press(const std::vector<PadKey>& keys);
+    void ScheduleRepeat();
+
+    Host& clock_;
+    bool started_ = false;
+    PadKeys keys_;
+    std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+    QTimer repeat_;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+    std::atomic<bool> attached_{false};
+    std::atomic<bool> holding_{false};
+    std::atomic<bool> pollPosted_{false};
+    // Started last, once everything it touches exists.
+    std::thread watcher_;
+};
+
+}  // namespace lumivorne
