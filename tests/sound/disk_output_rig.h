@@ -85,6 +85,11 @@ protected:
     int PeakOfNext(std::uintmax_t bytes);
     // Waits until another thread has posted a call, without running it.
     void WaitForPosted();
+    // Waits for the SoundFont to load, and starts what waited for it.
+    void RunOnceLoaded() {
+        WaitForPosted();
+        calls_.RunAll();
+    }
 
     std::string folder_;
     std::string output_;

@@ -41,6 +41,7 @@ TEST_F(SdlOutputTest, MusicAndEffectsAreHeardAndMusicOffIsSilence) {
     GameSound sound(output, output.Music(), folder_ + "/audio");
     ASSERT_TRUE(output.WaitUntilOpen());
     calls_.RunAll();
+    RunOnceLoaded();
 
     EXPECT_GT(PeakOfNext(kBytesPerSecond), kAudible) << "the title track";
     sound.ToggleMusic();
@@ -63,6 +64,7 @@ TEST_F(SdlOutputTest, ATrackThatEndsAsMusicGoesOffStartsAgainWithIt) {
     GameSound sound(output, output.Music(), audio);
     ASSERT_TRUE(output.WaitUntilOpen());
     calls_.RunAll();
+    RunOnceLoaded();
     sound.StartGameMusic();
 
     // track01 ends; music goes off before the end reaches the playlist.
@@ -114,6 +116,7 @@ TEST_F(SdlOutputTest, ABrokenRenderingGivesWayToItsMidiFile) {
         GameSound sound(output, output.Music(), folder_ + "/audio");
         ASSERT_TRUE(output.WaitUntilOpen());
         calls_.RunAll();
+        RunOnceLoaded();
         EXPECT_GT(PeakOfNext(kBytesPerSecond), kAudible) << "the title, synthesized";
     }
     const std::string errors = OurLines(::testing::internal::GetCapturedStderr());
@@ -131,6 +134,7 @@ TEST_F(SdlOutputTest, WithoutASoundFontEffectsStillPlay) {
         GameSound sound(output, output.Music(), folder_ + "/audio");
         EXPECT_TRUE(output.WaitUntilOpen());
         calls_.RunAll();
+        RunOnceLoaded();
         EXPECT_EQ(PeakOfNext(kBytesPerSecond / 2), 0) << "no music";
         sound.PlayEffect(Effect::GameOver);
         EXPECT_GT(PeakOfNext(kBytesPerSecond / 10), kAudible) << "the effect";

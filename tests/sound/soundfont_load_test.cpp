@@ -51,8 +51,7 @@ TEST_F(SoundFontLoadTest, TheEventLoopRunsOnWhileTheSoundFontLoads) {
     // The device is open: this starts the title.
     calls_.RunAll();
     EXPECT_EQ(PeakOfNext(kBytesPerSecond / 4), 0) << "the title started inside the event loop's call";
-    WaitForPosted();
-    calls_.RunAll();
+    RunOnceLoaded();
     EXPECT_GT(PeakOfNext(kBytesPerSecond / 4), kAudible) << "the title, once its SoundFont is there";
 }
 
