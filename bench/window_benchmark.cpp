@@ -402,7 +402,7 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     std::vector<Row> rows;
     const double startUpMs = MsBetween(programStart, *firstPaint);
     rows.push_back({"start-up, main() to first painted field", Format("%.1f ms", startUpMs), ""});
-    rows.push_back({"start-up, main() to sound device and synthesizer ready", Format("%.1f ms", MsBetween(programStart, startUpDone)),
+    rows.push_back({"start-up, main() to sound device open", Format("%.1f ms", MsBetween(programStart, startUpDone)),
                     "off the GUI thread"});
     rows.push_back({"CPU, title screen (getrusage)", Format("%.3f %% of a core", title.rusagePercent),
                     Format("over %.1f s, no game", title.wallSeconds)});

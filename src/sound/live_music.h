@@ -13,9 +13,10 @@ typedef struct _fluid_player_t fluid_player_t;
 
 namespace lumivorne {
 
-// MIDI music synthesized by FluidSynth as it plays. The GUI thread loads, starts and stops it;
-// Fill runs on the audio thread. Both hold mutex_ for the whole of each call, so a file started
-// while the last one ends can never inherit that end.
+// MIDI music synthesized by FluidSynth as it plays. It loads on a thread of its own, before anyone
+// else touches it; then the GUI thread starts and stops it, and Fill runs on the audio thread.
+// Both hold mutex_ for the whole of each call, so a file started while the last one ends can never
+// inherit that end.
 class LiveMusic {
 public:
     enum class State { Silent, Playing, Ended, Failed };

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 #include <utility>
 
 #include "sound/midi_file.h"
@@ -24,9 +25,16 @@ int Loops(Repeat repeat) { return repeat == Repeat::Forever ? -1 : 1; }
 }  // namespace
 
 SdlMusic::SdlMusic(Poster postToGuiThread, std::vector<std::string> soundFonts)
-    : post_(std::move(postToGuiThread)), soundFonts_(std::move(soundFonts)) {}
+    : post_(std::move(postToGuiThread)), soundFonts_(std::move(soundFonts)), handoff_(std::make_shared<Handoff>()) {
+    handoff_->post = post_;
+}
 
 SdlMusic::~SdlMusic() {
+    {
+        // A SoundFont still loading is left to finish alone, unheard: exit never waits for it.
+        std::lock_guard lock(handoff_->mutex);
+        handoff_->post = nullptr;
+    }
     // The mixer never knew us before the device was open on the GUI thread's side.
     if (sampleRate_ == 0) return;
     // Each of these takes the device lock: from here on the audio thread calls nothing of ours.
@@ -59,17 +67,29 @@ void SdlMusic::Start() {
     endReported_ = false;
     if (StartRendered(path_)) {
         source_ = Source::Rendered;
-    } else if (StartLive(path_)) {
-        source_ = Source::Live;
     } else {
-        LeaveLive();
-        FreeRendered();
-        source_ = Source::None;
-        // Posted, so the playlist never hears of it inside its own call to Play.
-        post_([this, request = request_] {
-            if (request == request_) Report(TrackEnd::Unplayable);
-        });
+        StartMidi();
     }
+}
+
+void SdlMusic::StartMidi() {
+    const LiveStart live = StartLive(path_);
+    if (live == LiveStart::Started) {
+        source_ = Source::Live;
+        return;
+    }
+    LeaveLive();
+    FreeRendered();
+    source_ = Source::None;
+    if (live == LiveStart::Waiting) {
+        // Started once the SoundFont is there, if it is still the track asked for.
+        pending_ = true;
+        return;
+    }
+    // Posted, so the playlist never hears of it inside its own call to Play.
+    post_([this, request = request_] {
+        if (request == request_) Report(TrackEnd::Unplayable);
+    });
 }
 
 bool SdlMusic::StartRendered(const std::string& path) {
@@ -95,23 +115,35 @@ bool SdlMusic::StartRendered(const std::string& path) {
     return true;
 }
 
-bool SdlMusic::StartLive(const std::string& path) {
+SdlMusic::LiveStart SdlMusic::StartLive(const std::string& path) {
     const char* why = nullptr;
     std::vector<char> midi = ReadMidiFile(path, why);
     if (why != nullptr) {
         ReportOnce(path, std::string(why) + ", playing without it");
-        return false;
+        return LiveStart::Unplayable;
     }
     // The SoundFont costs memory and start-up time: only a track without a rendering needs it.
-    if (!synthTried_) {
-        synthTried_ = true;
-        synthLoaded_ = live_.Load(soundFonts_, sampleRate_);
-    }
-    if (!synthLoaded_) return false;
+    if (synth_ == Synth::Unloaded) LoadSynth();
+    if (synth_ == Synth::Loading) return LiveStart::Waiting;
+    if (synth_ == Synth::Failed) return LiveStart::Unplayable;
     FreeRendered();
-    live_.Start(std::move(midi), repeat_);
+    live_->Start(std::move(midi), repeat_);
     Mix_HookMusic(FillLive, this);
-    return true;
+    return LiveStart::Started;
+}
+
+void SdlMusic::LoadSynth() {
+    synth_ = Synth::Loading;
+    // Detached: it holds the synthesizer and the handoff, so it may outlive us.
+    std::thread([this, live = live_, handoff = handoff_, soundFonts = soundFonts_, sampleRate = sampleRate_] {
+        const bool loaded = live->Load(soundFonts, sampleRate);
+        std::lock_guard lock(handoff->mutex);
+        if (!handoff->post) return;
+        handoff->post([this, loaded] {
+            synth_ = loaded ? Synth::Ready : Synth::Failed;
+            if (pending_ && !paused_) Start();
+        });
+    }).detach();
 }
 
 void SdlMusic::LeaveLive() {
@@ -148,7 +180,7 @@ void SdlMusic::Resume() {
             Mix_ResumeMusic();
         }
     } else if (source_ == Source::Live) {
-        if (live_.CurrentState() == LiveMusic::State::Ended) live_.Restart();
+        if (live_->CurrentState() == LiveMusic::State::Ended) live_->Restart();
         Mix_HookMusic(FillLive, this);
     }
 }
@@ -162,13 +194,11 @@ void SdlMusic::CheckEnd() {
         if (repeat_ == Repeat::Forever) {
             // A looping rendering stops only when it is broken: the MIDI file takes its place.
             ReportOnce(RenderingOf(path_), "stopped short, playing the MIDI file instead");
-            FreeRendered();
-            source_ = StartLive(path_) ? Source::Live : Source::None;
-            if (source_ == Source::Live) return;
-            end = TrackEnd::Unplayable;
+            StartMidi();
+            return;
         }
     } else if (source_ == Source::Live) {
-        const LiveMusic::State state = live_.CurrentState();
+        const LiveMusic::State state = live_->CurrentState();
         if (state == LiveMusic::State::Failed) {
             end = TrackEnd::Unplayable;
         } else if (state != LiveMusic::State::Ended) {
@@ -199,7 +229,7 @@ void SdlMusic::FinishedHook() {
 void SdlMusic::FillLive(void* music, Uint8* stream, int bytes) {
     auto* self = static_cast<SdlMusic*>(music);
     // Posted after Fill has let go of its lock.
-    if (self->live_.Fill(stream, bytes)) self->post_([self] { self->CheckEnd(); });
+    if (self->live_->Fill(stream, bytes)) self->post_([self] { self->CheckEnd(); });
 }
 
 }  // namespace lumivorne

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,8 +23,12 @@ namespace lumivorne {
 // starts, pauses and replaces music. The audio thread only notices that a track has ended and posts
 // that to the GUI thread, which then asks the mixer or the synthesizer whether the track it holds
 // has really ended: a track replaced or paused meanwhile is never reported.
-// Lock order: SDL's audio device lock, then LiveMusic's mutex, then the poster's queue. The GUI
-// thread never calls into SDL while holding LiveMusic's mutex, and nothing posts under that mutex.
+// The SoundFont loads on a thread of its own, which nobody waits for: the window goes on answering,
+// and exit does not wait. That thread alone touches the synthesizer until it posts that it is done;
+// the GUI thread then starts the track it holds by then, unless music is off.
+// Lock order: SDL's audio device lock, then LiveMusic's mutex, then the poster's queue; the loader's
+// handoff mutex, then the poster's queue. The GUI thread never calls into SDL while holding
+// LiveMusic's mutex, and nothing posts under that mutex.
 class SdlMusic : public MusicPlayer {
 public:
     using Poster = std::function<void(std::function<void()>)>;
@@ -45,10 +51,21 @@ public:
 
 private:
     enum class Source { None, Rendered, Live };
+    enum class Synth { Unloaded, Loading, Ready, Failed };
+    enum class LiveStart { Started, Waiting, Unplayable };
+    // What the loader thread needs of us; post is emptied when we go, and the load's end then
+    // goes unreported.
+    struct Handoff {
+        std::mutex mutex;
+        Poster post;
+    };
 
     void Start();
     bool StartRendered(const std::string& path);
-    bool StartLive(const std::string& path);
+    // In place of whatever played: the MIDI file, once the SoundFont is there.
+    void StartMidi();
+    LiveStart StartLive(const std::string& path);
+    void LoadSynth();
     void LeaveLive();
     void FreeRendered();
     // On the GUI thread, after the audio thread saw a track end.
@@ -67,18 +84,19 @@ private:
     std::string path_;
     Repeat repeat_ = Repeat::Once;
     std::uint64_t request_ = 0;  // one more for every Play
-    bool pending_ = false;       // asked for, not yet started
+    bool pending_ = false;       // asked for, not yet started (also while the SoundFont loads)
     bool paused_ = false;
     bool endReported_ = false;
     Source source_ = Source::None;
     Mix_Music* rendered_ = nullptr;
     int sampleRate_ = 0;  // 0 until the device is open
-    bool synthTried_ = false;
-    bool synthLoaded_ = false;
+    Synth synth_ = Synth::Unloaded;
     bool quiet_ = false;
     std::set<std::string> reported_;
 
-    LiveMusic live_;
+    // Shared with the loader thread, which may outlive us.
+    const std::shared_ptr<LiveMusic> live_ = std::make_shared<LiveMusic>();
+    const std::shared_ptr<Handoff> handoff_;
 };
 
 }  // namespace lumivorne

@@ -68,6 +68,14 @@ int DiskOutputTest::PeakOfNext(std::uintmax_t bytes) {
     return Peak(LeftChannel(from, bytes));
 }
 
+void DiskOutputTest::WaitForPosted() {
+    const auto giveUp = std::chrono::steady_clock::now() + 30s;
+    while (calls_.Size() == 0) {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "nothing was posted";
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
 int Peak(const std::vector<std::int16_t>& samples) {
     int peak = 0;
     for (std::int16_t sample : samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));

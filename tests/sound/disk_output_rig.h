@@ -62,6 +62,8 @@ private:
 
 constexpr int kRate = 44100;
 constexpr std::uintmax_t kBytesPerSecond = kRate * 4;
+// A quiet piano note peaks near 1000.
+constexpr int kAudible = 200;
 
 // Renders into a file through SDL's disk driver, in real time, and reads back what was mixed.
 class DiskOutputTest : public ::testing::Test {
@@ -81,6 +83,13 @@ protected:
     std::vector<std::int16_t> LeftChannel(std::uintmax_t from, std::uintmax_t bytes) const;
     // The loudest sample of the next stretch of output, skipping what was mixed before now.
     int PeakOfNext(std::uintmax_t bytes);
+    // Waits until another thread has posted a call, without running it.
+    void WaitForPosted();
+    // Waits for the SoundFont to load, and starts what waited for it.
+    void RunOnceLoaded() {
+        WaitForPosted();
+        calls_.RunAll();
+    }
 
     std::string folder_;
     std::string output_;

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "disk_output_rig.h"
 #include "sound/game_sound.h"
@@ -19,10 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing::kAudible;
 using testing::kBytesPerSecond;
-
-// A quiet piano note peaks near 1000.
-constexpr int kAudible = 200;
 
 // The game's own lines of what was written to stderr; the disk driver adds its own.
 std::string OurLines(const std::string& errors) {
@@ -36,17 +33,7 @@ std::string OurLines(const std::string& errors) {
 
 long LineCount(const std::string& lines) { return std::count(lines.begin(), lines.end(), '\n'); }
 
-class SdlOutputTest : public testing::DiskOutputTest {
-protected:
-    // Waits for the end of a track to be posted, without running it.
-    void WaitForPostedEnd() {
-        const auto giveUp = std::chrono::steady_clock::now() + 30s;
-        while (calls_.Size() == 0) {
-            ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "no end of track came";
-            std::this_thread::sleep_for(1ms);
-        }
-    }
-};
+using SdlOutputTest = testing::DiskOutputTest;
 
 TEST_F(SdlOutputTest, MusicAndEffectsAreHeardAndMusicOffIsSilence) {
     testing::WriteAudioFolder(folder_ + "/audio", 20000);
@@ -54,6 +41,7 @@ TEST_F(SdlOutputTest, MusicAndEffectsAreHeardAndMusicOffIsSilence) {
     GameSound sound(output, output.Music(), folder_ + "/audio");
     ASSERT_TRUE(output.WaitUntilOpen());
     calls_.RunAll();
+    RunOnceLoaded();
 
     EXPECT_GT(PeakOfNext(kBytesPerSecond), kAudible) << "the title track";
     sound.ToggleMusic();
@@ -76,10 +64,11 @@ TEST_F(SdlOutputTest, ATrackThatEndsAsMusicGoesOffStartsAgainWithIt) {
     GameSound sound(output, output.Music(), audio);
     ASSERT_TRUE(output.WaitUntilOpen());
     calls_.RunAll();
+    RunOnceLoaded();
     sound.StartGameMusic();
 
     // track01 ends; music goes off before the end reaches the playlist.
-    WaitForPostedEnd();
+    WaitForPosted();
     sound.ToggleMusic();
     calls_.RunAll();
     const std::uintmax_t musicOn = Written();
@@ -127,6 +116,7 @@ TEST_F(SdlOutputTest, ABrokenRenderingGivesWayToItsMidiFile) {
         GameSound sound(output, output.Music(), folder_ + "/audio");
         ASSERT_TRUE(output.WaitUntilOpen());
         calls_.RunAll();
+        RunOnceLoaded();
         EXPECT_GT(PeakOfNext(kBytesPerSecond), kAudible) << "the title, synthesized";
     }
     const std::string errors = OurLines(::testing::internal::GetCapturedStderr());
@@ -144,6 +134,7 @@ TEST_F(SdlOutputTest, WithoutASoundFontEffectsStillPlay) {
         GameSound sound(output, output.Music(), folder_ + "/audio");
         EXPECT_TRUE(output.WaitUntilOpen());
         calls_.RunAll();
+        RunOnceLoaded();
         EXPECT_EQ(PeakOfNext(kBytesPerSecond / 2), 0) << "no music";
         sound.PlayEffect(Effect::GameOver);
         EXPECT_GT(PeakOfNext(kBytesPerSecond / 10), kAudible) << "the effect";
