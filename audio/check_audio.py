@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the finished audio files for what a player would hear go wrong.
 
 Run: /usr/bin/python3 audio/check_audio.py [BUILD_AUDIO_FOLDER SOUNDFONT]

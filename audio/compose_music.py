@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lumivorne's four music tracks, written out as scores and rendered to standard MIDI files.
 
 Run from anywhere: /usr/bin/python3 audio/compose_music.py

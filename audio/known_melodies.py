@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The openings of a few melodies everyone knows, so our own lines can be kept clear of them.
 
 Each is written down from memory in one convenient key; only its intervals count, so a line that

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Loudness as ITU-R BS.1770 measures it: K-weighting, mean square in 400 ms blocks, gating.
 
 The K-weighting's two filters are applied in the frequency domain, on the signal padded with a

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesizes Lumivorne's three sound effects into audio/sounds/ as 16-bit mono WAV files.
 
 Run from anywhere: python3 audio/make_effects.py

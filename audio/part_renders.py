@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Each part of a track rendered alone, through libfluidsynth with the settings the build renders
 with, counting the synthesizer's voices as it goes: the parts' voice counts added up are the
 whole track's, since a voice belongs to one channel."""

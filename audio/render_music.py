@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Renders a music track once, at build time, so the game decodes it instead of synthesizing it live.
 
   render_music.py synth SOUNDFONT TRACK.mid RAW.wav

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Soak: the monkey plays the whole program for an hour; resident memory and processor share.
 
 usage: bench/soak.py <monkey executable> [minutes, default 60]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays real games in the real main window and prints what they cost: processor time on the title
 // screen and while a game waits, how late its steps come, how fast a key shows on the field, how long the window
 // takes to appear and how much memory the program holds, all with the music and effects playing

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` in the build folder makes lumivorne_<version>_<arch>.deb of what `cmake --install`
 # installs, under /usr.
 set(CPACK_GENERATOR DEB)

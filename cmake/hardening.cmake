@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Built the way Debian builds what it ships: a position-independent program, stack protector,
 # read-only relocations bound at start-up and, where the compiler has it, control-flow protection.
 # These apply to every build type, so the tests run the code as the package builds it. Fortified

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where `cmake --install` puts things, under any prefix: as Debian does for games, the program
 # in <prefix>/games and its own data in <prefix>/share/games/lumivorne.
 set(CMAKE_INSTALL_BINDIR games CACHE PATH "Folder of the installed program (games)")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each music track rendered once at build time and encoded beside its MIDI file in the build's audio
 # folder; the game plays these and falls back to live synthesis only without them. A track is
 # rendered again only when its MIDI file (or the renderer) changes.

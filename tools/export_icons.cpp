@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the window icon as the desktop's icon theme wants it: hicolor PNGs at every usual
 // size and a scalable SVG, all from the drawing code the window itself uses.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How code lives with nested event loops. The game, its waits and every modal window pump events

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture of the game's arrow keys beside the field; a click on it explains the controls.
 
 #include "ui/artwork.h"

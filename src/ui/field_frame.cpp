@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame around the play field: a black page with a torn white paper edge.
 
 #include "ui/artwork.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gems: the two field sheets, the two preview strips and the preview's opening picture.
 
 #include "ui/artwork.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window icon: a cluster of shiny gem balls.
 
 #include "ui/artwork.h"

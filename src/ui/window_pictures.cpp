@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's plain pictures: the background bands, the divider and the button face.
 
 #include "ui/artwork.h"

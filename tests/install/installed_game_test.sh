@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build with DESTDIR into a temporary folder, checks the exported icons' sizes, and
 # starts the installed game offscreen: its window must come up and find the installed audio.
 #   installed_game_test.sh BUILD_FOLDER BINDIR AUDIO_FOLDER ICON_FOLDER  (the last three relative to the prefix)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when a source file under src/ includes a folder above its own, or a folder beside it.
 
 The floors, bottom up: the core (rules and state, the standard library only), then the host, the

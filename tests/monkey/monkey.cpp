@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program under a monkey: random player input to the real window, its secondary
 // windows and message boxes, with the program's rules checked after every event.
 //

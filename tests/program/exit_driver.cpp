@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real program, brings it into a named state by player input (and, where random play
 // would take too long, by laying out the field), prints "reached <state> <window id>", then asks it to end:
 //   exit_driver <state> menu|close|wait

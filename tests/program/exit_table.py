@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Ends the real program from every state, by Exit, the close box, SIGTERM and SIGINT.
 
 usage: exit_table.py <exit_driver> <bound in ms>

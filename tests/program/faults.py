@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program with broken surroundings: it plays on and says at most one line per fault.
 
 usage: faults.py <exit_driver> <audio folder of the source tree> <library that makes game controllers fail>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a display the game says so in one line and ends with status 1, whether none is set,
 # an X display cannot be reached, or a Wayland socket is dead.
 set -u

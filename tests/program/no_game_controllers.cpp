@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into the game by the faults test: SDL's game controllers fail to start, as they
 // would on a system without their support; everything else of SDL starts as usual.
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real program on a Wayland compositor and checks what the player there gets: the main
 // window mapped at its fixed size, a few keys of play, and each modal window and message box
 // mapped as a transient window of the window it belongs to, so the compositor keeps it over

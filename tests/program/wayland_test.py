@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program on Wayland: weston's headless backend on a private socket, no display needed.
 
 usage: wayland_test.py <wayland_driver> <weston_remote module> <folder of the launcher>

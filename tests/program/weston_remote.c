@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* A weston module that lets a test see the windows weston shows and ask them to close, as a
  * desktop's close box does: weston itself sends the xdg_toplevel close event.
  *
