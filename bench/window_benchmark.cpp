@@ -35,7 +35,7 @@
 #include "pad/sdl_pads.h"
 #include "process_figures.h"
 #include "sound/audio_folder.h"
-#include "sound/sdl_game_audio.h"
+#include "sound/sdl_sound.h"
 #include "ui/buffered_surface.h"
 #include "ui/main_window.h"
 #include "ui/play_panel.h"
@@ -251,7 +251,7 @@ void NoteMix(void* watch, Uint8*, int) {
 
 // From PlayEffect until the buffer holding the effect's start has been mixed, plus that buffer's
 // own length: the device plays it after the one it is playing. Music goes on meanwhile.
-std::vector<double> TimeEffects(GameAudio& audio, double bufferMs) {
+std::vector<double> TimeEffects(SoundControls& audio, double bufferMs) {
     EffectWatch watch;
     Mix_SetPostMix(NoteMix, &watch);
     std::vector<double> latencyMs;
@@ -360,8 +360,8 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     // The build's audio folder: the program lies one folder deeper than the game's.
     SdlOutput::Settings sound;
     const std::string audioFolder = QFile::encodeName(FindAudioFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))).toStdString();
-    SdlGameAudio audio(audioFolder, sound);
-    MainWindow window(host, audio, tables);
+    SdlSound audio(audioFolder, sound);
+    MainWindow window(host, audio.Controls(), tables);
     auto* field = window.findChild<BufferedSurface*>(QStringLiteral("picGrid"));
     auto* newGame = window.findChild<QAction*>(QStringLiteral("mnuNewGame"));
     if (field == nullptr || newGame == nullptr) Fail("the main window has no picGrid or mnuNewGame");
@@ -397,7 +397,7 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     const TimedGame level0 = PlayTimedGame(rig, 0, kLevel0WarmUpMs, kLevel0MeasureMs);
     const TimedGame level18 = PlayTimedGame(rig, 18, kLevel18WarmUpMs, kLevel18MeasureMs);
     const KeyFigures keys = TimeKeys(rig);
-    const std::vector<double> effects = TimeEffects(audio, 1000.0 * sound.bufferFrames / sound.sampleRate);
+    const std::vector<double> effects = TimeEffects(audio.Controls(), 1000.0 * sound.bufferFrames / sound.sampleRate);
     const Memory memory = ReadMemory();
 
     std::vector<Row> rows;

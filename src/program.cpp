@@ -13,7 +13,7 @@
 #include "host/qt_host.h"
 #include "pad/sdl_pads.h"
 #include "sound/audio_folder.h"
-#include "sound/sdl_game_audio.h"
+#include "sound/sdl_sound.h"
 #include "ui/main_window.h"
 
 namespace lumivorne {
@@ -32,8 +32,8 @@ int RunProgram(int argc, char** argv, const std::function<void(MainWindow&)>& af
     // Before the sound, whose thread starts SDL's audio: SDL must not start from two threads at once.
     SdlPads pads(host);
     const QString audioFolder = FindAudioFolder(QCoreApplication::applicationDirPath());
-    SdlGameAudio audio(QFile::encodeName(audioFolder).toStdString());
-    MainWindow window(host, audio, tables);
+    SdlSound sound(QFile::encodeName(audioFolder).toStdString());
+    MainWindow window(host, sound.Controls(), tables);
     pads.onKey = [&window](PadKey key) { window.PadKeyDown(key); };
     window.show();
     // LUMIVORNE_REPORT_STARTUP=1: one line once the window is up, so a test can see that an

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/audio.h"
+#include "core/sound_effects.h"
 #include "core/board_view.h"
 #include "core/game_state.h"
 #include "core/host.h"
@@ -19,7 +19,7 @@ namespace lumivorne {
 // at once when it is not. The rules for code that pumps events are at the top of host/modal_loop.h.
 class Game {
 public:
-    Game(Host& host, BoardView& view, Audio& audio, Windows& windows, RunTables& tables);
+    Game(Host& host, BoardView& view, SoundEffects& audio, Windows& windows, RunTables& tables);
 
     // The still picture before the first game: a field full of random gems, no game running.
     void StartUp();
@@ -79,7 +79,7 @@ private:
 
     Host& host_;
     BoardView& view_;
-    Audio& audio_;
+    SoundEffects& audio_;
     Windows& windows_;
     RunTables& tables_;
 

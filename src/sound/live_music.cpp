@@ -3,7 +3,6 @@
 
 #include <fluidsynth.h>
 
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -44,8 +43,6 @@ bool LiveMusic::Load(const std::vector<std::string>& soundFonts, int sampleRate)
     }
     delete_fluid_synth(synth_);
     synth_ = nullptr;
-    std::fprintf(stderr, "Lumivorne: no General MIDI SoundFont found (%s), playing without music\n",
-                 soundFonts.empty() ? "none given" : soundFonts.front().c_str());
     return false;
 }
 

@@ -27,7 +27,7 @@ public:
     LiveMusic(const LiveMusic&) = delete;
     LiveMusic& operator=(const LiveMusic&) = delete;
 
-    // Once, before the first Start; false (and one line on stderr) when no SoundFont could be read.
+    // Once, before the first Start; false when no SoundFont could be read.
     bool Load(const std::vector<std::string>& soundFonts, int sampleRate);
     // Plays a standard MIDI file's bytes from their start in place of the last file; the notes
     // still sounding ring out.

@@ -2,7 +2,6 @@
 #include "sound/sdl_music.h"
 
 #include <atomic>
-#include <cstdio>
 #include <filesystem>
 #include <thread>
 #include <utility>
@@ -25,8 +24,8 @@ int Loops(Repeat repeat) { return repeat == Repeat::Forever ? -1 : 1; }
 
 }  // namespace
 
-SdlMusic::SdlMusic(Poster postToGuiThread, std::vector<std::string> soundFonts)
-    : post_(std::move(postToGuiThread)), soundFonts_(std::move(soundFonts)), handoff_(std::make_shared<Handoff>()) {
+SdlMusic::SdlMusic(Poster postToGuiThread, std::vector<std::string> soundFonts, FaultReport report)
+    : post_(std::move(postToGuiThread)), soundFonts_(std::move(soundFonts)), report_(std::move(report)), handoff_(std::make_shared<Handoff>()) {
     handoff_->post = post_;
 }
 
@@ -142,6 +141,10 @@ void SdlMusic::LoadSynth() {
         if (!handoff->post) return;
         handoff->post([this, loaded] {
             synth_ = loaded ? Synth::Ready : Synth::Failed;
+            if (!loaded) {
+                report_("no General MIDI SoundFont found (" + (soundFonts_.empty() ? std::string("none given") : soundFonts_.front()) +
+                        "), playing without music");
+            }
             if (pending_ && !paused_) Start();
         });
     }).detach();
@@ -220,7 +223,7 @@ void SdlMusic::Report(TrackEnd end) {
 
 void SdlMusic::ReportOnce(const std::string& path, const std::string& why) {
     if (quiet_ || !reported_.insert(path).second) return;
-    std::fprintf(stderr, "Lumivorne: the music file %s %s\n", path.c_str(), why.c_str());
+    report_("the music file " + path + " " + why);
 }
 
 void SdlMusic::FinishedHook() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "sound/fault_report.h"
 #include "sound/live_music.h"
 #include "sound/music_player.h"
 
@@ -34,8 +35,9 @@ class SdlMusic : public MusicPlayer {
 public:
     using Poster = std::function<void(std::function<void()>)>;
 
-    // The poster hands a call to the GUI thread.
-    SdlMusic(Poster postToGuiThread, std::vector<std::string> soundFonts);
+    // The poster hands a call to the GUI thread; the report hears of files that cannot be played
+    // and of a missing SoundFont, each once.
+    SdlMusic(Poster postToGuiThread, std::vector<std::string> soundFonts, FaultReport report);
     ~SdlMusic() override;
     SdlMusic(const SdlMusic&) = delete;
     SdlMusic& operator=(const SdlMusic&) = delete;
@@ -79,6 +81,7 @@ private:
 
     const Poster post_;
     const std::vector<std::string> soundFonts_;
+    const FaultReport report_;
     std::function<void(TrackEnd)> onTrackEnd_;
 
     // The GUI thread's own.

@@ -4,7 +4,7 @@
 #include <SDL.h>
 #include <alsa/asoundlib.h>
 
-#include <cstdio>
+#include <string>
 #include <utility>
 
 namespace lumivorne {
@@ -17,7 +17,7 @@ void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 }  // namespace
 
 SdlOutput::SdlOutput(SdlMusic::Poster postToGuiThread, Settings settings)
-    : settings_(std::move(settings)), music_(std::move(postToGuiThread), settings_.soundFonts) {
+    : settings_(std::move(settings)), music_(std::move(postToGuiThread), settings_.soundFonts, settings_.report) {
     if (!settings_.reportFiles) music_.QuietAboutFiles();
     opener_ = std::thread([this] {
         Open();
@@ -44,13 +44,13 @@ void SdlOutput::Open() {
     // must go on ending the game.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "Lumivorne: no sound (%s), playing silent\n", SDL_GetError());
+        settings_.report(std::string("no sound (") + SDL_GetError() + "), playing silent");
         SDL_Quit();
         return;
     }
     // No format changes allowed: SDL converts, and the synthesizer can rely on 16-bit stereo.
     if (Mix_OpenAudioDevice(settings_.sampleRate, AUDIO_S16SYS, 2, settings_.bufferFrames, nullptr, 0) != 0) {
-        std::fprintf(stderr, "Lumivorne: no sound device (%s), playing silent\n", Mix_GetError());
+        settings_.report(std::string("no sound device (") + Mix_GetError() + "), playing silent");
         return;
     }
     Mix_AllocateChannels(1);
@@ -67,7 +67,7 @@ Mix_Chunk* SdlOutput::Chunk(const std::string& path) {
     const auto known = chunks_.find(path);
     if (known != chunks_.end()) return known->second;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (chunk == nullptr && settings_.reportFiles) std::fprintf(stderr, "Lumivorne: the sound %s cannot be played (%s)\n", path.c_str(), Mix_GetError());
+    if (chunk == nullptr && settings_.reportFiles) settings_.report("the sound " + path + " cannot be played (" + Mix_GetError() + ")");
     chunks_.emplace(path, chunk);
     return chunk;
 }

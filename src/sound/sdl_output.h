@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sound/effect_player.h"
+#include "sound/fault_report.h"
 #include "sound/sdl_music.h"
 
 namespace lumivorne {
@@ -17,7 +18,7 @@ namespace lumivorne {
 // The one sound device: effects on a single mixer channel, so a new one cuts off the last, and
 // the music in the mixer's music stream. The device opens on a thread of its own, so the window
 // never waits for it; until then, and for good when it fails, the game is silent. Each fault is
-// one line on stderr.
+// one line to the settings' report.
 class SdlOutput : public EffectPlayer {
 public:
     struct Settings {
@@ -29,6 +30,7 @@ public:
         // its files need not say it again.
         bool reportFiles = true;
         std::vector<std::string> soundFonts{"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2"};
+        FaultReport report = ReportOnStderr;
     };
 
     SdlOutput(SdlMusic::Poster postToGuiThread, Settings settings);

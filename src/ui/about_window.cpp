@@ -32,7 +32,7 @@ QFont NoticeFont() {
 
 }  // namespace
 
-AboutWindow::AboutWindow(Audio& audio, QWidget* parent) : QDialog(parent), audio_(audio) {
+AboutWindow::AboutWindow(SoundEffects& audio, QWidget* parent) : QDialog(parent), audio_(audio) {
     setObjectName(QStringLiteral("frmAbout"));
     KeepWindowKeys(this);
     setWindowTitle(QStringLiteral("About Lumivorne"));

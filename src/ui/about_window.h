@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "core/audio.h"
+#include "core/sound_effects.h"
 
 namespace lumivorne {
 
@@ -12,14 +12,14 @@ namespace lumivorne {
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    AboutWindow(Audio& audio, QWidget* parent);
+    AboutWindow(SoundEffects& audio, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    Audio& audio_;
+    SoundEffects& audio_;
 };
 
 }  // namespace lumivorne

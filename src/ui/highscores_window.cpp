@@ -35,7 +35,7 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, Q
 
 }  // namespace
 
-HighscoresWindow::HighscoresWindow(HighscoreTable& table, Audio& audio, QWidget* parent)
+HighscoresWindow::HighscoresWindow(HighscoreTable& table, SoundEffects& audio, QWidget* parent)
     : QDialog(parent), table_(table), audio_(audio) {
     setObjectName(QStringLiteral("frmHighscores"));
     KeepWindowKeys(this);
@@ -61,19 +61,19 @@ HighscoresWindow::HighscoresWindow(HighscoreTable& table, Audio& audio, QWidget*
     for (int i = 0; i < HighscoreTable::kRanks; ++i) {
         QLabel* position = PlaceLabel(this, QStringLiteral("lblPosition(%1)").arg(i),
                                     QStringLiteral("%1.").arg(i + 1, 2, 10, QLatin1Char('0')), QRect(16, RowY(i), 15, 14));
-        lblNames_[i] = PlaceLabel(this, QStringLiteral("lblNames(%1)").arg(i), QString(), QRect(kNameX, RowY(i), kNameWidth, 17));
-        lblScore_[i] = PlaceLabel(this, QStringLiteral("lblScore(%1)").arg(i), QString(), QRect(kScoreX, RowY(i), 89, 17));
+        nameLabels_[i] = PlaceLabel(this, QStringLiteral("lblNames(%1)").arg(i), QString(), QRect(kNameX, RowY(i), kNameWidth, 17));
+        scoreLabels_[i] = PlaceLabel(this, QStringLiteral("lblScore(%1)").arg(i), QString(), QRect(kScoreX, RowY(i), 89, 17));
         if (i == 0) {
-            for (QLabel* label : {position, lblNames_[0], lblScore_[0]}) SetTextColour(label, kBestRowGreen);
+            for (QLabel* label : {position, nameLabels_[0], scoreLabels_[0]}) SetTextColour(label, kBestRowGreen);
         }
     }
 
-    cmdReset_ = AddButton(this, "cmdReset", QStringLiteral("Reset"), QRect(16, 216, 89, 25));
+    resetButton_ = AddButton(this, "cmdReset", QStringLiteral("Reset"), QRect(16, 216, 89, 25));
     auto* cmdClose = AddButton(this, "cmdClose", QStringLiteral("Close"), QRect(256, 216, 89, 25));
     // Enter means Close unless Reset has the focus.
-    cmdReset_->setAutoDefault(false);
+    resetButton_->setAutoDefault(false);
     cmdClose->setDefault(true);
-    connect(cmdReset_, &QPushButton::clicked, this, &HighscoresWindow::Reset);
+    connect(resetButton_, &QPushButton::clicked, this, &HighscoresWindow::Reset);
     connect(cmdClose, &QPushButton::clicked, this, &HighscoresWindow::CloseCommand);
     cmdClose->setFocus();
 }
@@ -92,14 +92,14 @@ void HighscoresWindow::FillHighscores() {
     for (int rank = 1; rank <= HighscoreTable::kRanks; ++rank) {
         const HighscoreEntry& entry = table_.Entry(rank);
         ShowName(rank - 1, entry.Name.empty() ? QStringLiteral("-") : QString::fromStdString(entry.Name));
-        lblScore_[rank - 1]->setText(GroupedNumber(entry.Score));
+        scoreLabels_[rank - 1]->setText(GroupedNumber(entry.Score));
     }
-    if (table_.Entry(1).Name.empty()) cmdReset_->setEnabled(false);
+    if (table_.Entry(1).Name.empty()) resetButton_->setEnabled(false);
 }
 
 // The label shows as much of the name as fits; the table keeps it whole.
 void HighscoresWindow::ShowName(int index, const QString& name) {
-    QLabel* label = lblNames_[index];
+    QLabel* label = nameLabels_[index];
     label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, kScoreX - kNameX - kNameGap));
 }
 
@@ -108,11 +108,11 @@ void HighscoresWindow::Reset() {
                    MessageButtons::YesNo)) {
         for (int i = 0; i < HighscoreTable::kRanks; ++i) {
             ShowName(i, QStringLiteral("-"));
-            lblScore_[i]->setText(QStringLiteral("0"));
+            scoreLabels_[i]->setText(QStringLiteral("0"));
         }
         table_.ClearHighscores();
     }
-    cmdReset_->setEnabled(false);
+    resetButton_->setEnabled(false);
 }
 
 void HighscoresWindow::CloseCommand() {

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <array>
 
-#include "core/audio.h"
+#include "core/sound_effects.h"
 #include "core/highscore_table.h"
 
 class QLabel;
@@ -16,7 +16,7 @@ namespace lumivorne {
 class HighscoresWindow : public QDialog {
     Q_OBJECT
 public:
-    HighscoresWindow(HighscoreTable& table, Audio& audio, QWidget* parent);
+    HighscoresWindow(HighscoreTable& table, SoundEffects& audio, QWidget* parent);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -28,13 +28,13 @@ private:
     void CloseCommand();
 
     HighscoreTable& table_;
-    Audio& audio_;
+    SoundEffects& audio_;
     // The labels show the table as it stood when the window first appeared; coming back to the
     // window later never refills them.
     bool filled_ = false;
-    std::array<QLabel*, HighscoreTable::kRanks> lblNames_{};
-    std::array<QLabel*, HighscoreTable::kRanks> lblScore_{};
-    QPushButton* cmdReset_ = nullptr;
+    std::array<QLabel*, HighscoreTable::kRanks> nameLabels_{};
+    std::array<QLabel*, HighscoreTable::kRanks> scoreLabels_{};
+    QPushButton* resetButton_ = nullptr;
 };
 
 }  // namespace lumivorne

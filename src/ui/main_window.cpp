@@ -22,7 +22,7 @@
 
 namespace lumivorne {
 
-MainWindow::MainWindow(Host& host, GameAudio& audio, RunTables& tables)
+MainWindow::MainWindow(Host& host, SoundControls& audio, RunTables& tables)
     : audio_(audio),
       tables_(tables),
       panel_(new PlayPanel(this)),
@@ -72,7 +72,7 @@ void MainWindow::BuildMenus() {
         return action;
     };
     auto addLine = [&](const char* name) { menu->addSeparator()->setObjectName(QString::fromLatin1(name)); };
-    auto addSwitch = [&](const char* name, const QString& caption, void (GameAudio::*toggle)(), bool (GameAudio::*isOn)() const) {
+    auto addSwitch = [&](const char* name, const QString& caption, void (SoundControls::*toggle)(), bool (SoundControls::*isOn)() const) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         action->setCheckable(true);
@@ -92,8 +92,8 @@ void MainWindow::BuildMenus() {
     addItem("mnuQuit", QStringLiteral("&Exit"), {}, &MainWindow::close);
 
     addMenu("mnuOptions", QStringLiteral("&Options"));
-    addSwitch("mnuMusicOn", QStringLiteral("Music On"), &GameAudio::ToggleMusic, &GameAudio::MusicOn);
-    addSwitch("mnuSoundOn", QStringLiteral("Sound On"), &GameAudio::ToggleSound, &GameAudio::SoundOn);
+    addSwitch("mnuMusicOn", QStringLiteral("Music On"), &SoundControls::ToggleMusic, &SoundControls::MusicOn);
+    addSwitch("mnuSoundOn", QStringLiteral("Sound On"), &SoundControls::ToggleSound, &SoundControls::SoundOn);
     addLine("mnuOptionsLine1");
     addItem("mnuAdjustSpeedLevels", QStringLiteral("Adjust Speed Levels  "), QKeySequence(Qt::Key_F11),
             [this] { OpenWithPause(new SpeedLevelsWindow(tables_.Speeds, this)); });

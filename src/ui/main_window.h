@@ -5,7 +5,7 @@
 
 #include "core/game.h"
 #include "pad/pad_keys.h"
-#include "sound/game_audio.h"
+#include "sound/sound_controls.h"
 #include "ui/window_keeper.h"
 
 namespace lumivorne {
@@ -18,7 +18,7 @@ class PlayPanel;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(Host& host, GameAudio& audio, RunTables& tables);
+    MainWindow(Host& host, SoundControls& audio, RunTables& tables);
 
     Game& CurrentGame() { return game_; }
     WindowKeeper& Keeper() { return keeper_; }
@@ -42,7 +42,7 @@ private:
     void OpenHighscoresWithoutPause();
     void ToggleGemSet();
 
-    GameAudio& audio_;
+    SoundControls& audio_;
     RunTables& tables_;
     // Made before the game, which paints on it.
     PlayPanel* panel_;

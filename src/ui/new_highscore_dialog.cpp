@@ -13,7 +13,7 @@
 
 namespace lumivorne {
 
-NewHighscoreDialog::NewHighscoreDialog(HighscoreTable& table, Audio& audio, const HighscoreClaim& claim, QWidget* parent)
+NewHighscoreDialog::NewHighscoreDialog(HighscoreTable& table, SoundEffects& audio, const HighscoreClaim& claim, QWidget* parent)
     : QDialog(parent), table_(table), audio_(audio), claim_(claim) {
     setObjectName(QStringLiteral("frmDialog"));
     KeepWindowKeys(this);
@@ -22,13 +22,13 @@ NewHighscoreDialog::NewHighscoreDialog(HighscoreTable& table, Audio& audio, cons
     setFont(WindowFont());
     setFixedSize(357, 164);
 
-    lblTitle_ = new QLabel(QStringLiteral("CoNGRaTuLATIONS!"), this);
-    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+    titleLabel_ = new QLabel(QStringLiteral("CoNGRaTuLATIONS!"), this);
+    titleLabel_->setObjectName(QStringLiteral("lblTitle"));
     QFont titleFont = CaptionFont(14);
     titleFont.setPointSizeF(14.25);
-    lblTitle_->setFont(titleFont);
-    lblTitle_->setAlignment(Qt::AlignCenter);
-    lblTitle_->setGeometry(16, 24, 321, 25);
+    titleLabel_->setFont(titleFont);
+    titleLabel_->setAlignment(Qt::AlignCenter);
+    titleLabel_->setGeometry(16, 24, 321, 25);
 
     auto* prompt = new QLabel(
         QStringLiteral("You have achieved a new highscore! Please enter your name in below to be added to the 'elite' list:"), this);
@@ -38,11 +38,11 @@ NewHighscoreDialog::NewHighscoreDialog(HighscoreTable& table, Audio& audio, cons
     prompt->setWordWrap(true);
     prompt->setGeometry(16, 48, 321, 33);
 
-    txtHighscoreName_ = new QLineEdit(this);
-    txtHighscoreName_->setObjectName(QStringLiteral("txtHighscoreName"));
-    txtHighscoreName_->setAlignment(Qt::AlignCenter);
-    txtHighscoreName_->setMaxLength(std::numeric_limits<int>::max());
-    txtHighscoreName_->setGeometry(16, 80, 321, 21);
+    nameEdit_ = new QLineEdit(this);
+    nameEdit_->setObjectName(QStringLiteral("txtHighscoreName"));
+    nameEdit_->setAlignment(Qt::AlignCenter);
+    nameEdit_->setMaxLength(std::numeric_limits<int>::max());
+    nameEdit_->setGeometry(16, 80, 321, 21);
 
     auto* cmdCancel = new QPushButton(QStringLiteral("No, Thanks!"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
@@ -55,20 +55,20 @@ NewHighscoreDialog::NewHighscoreDialog(HighscoreTable& table, Audio& audio, cons
     connect(cmdContinue, &QPushButton::clicked, this, &NewHighscoreDialog::Continue);
     connect(cmdCancel, &QPushButton::clicked, this, &NewHighscoreDialog::NoThanks);
 
-    setTabOrder(txtHighscoreName_, cmdContinue);
+    setTabOrder(nameEdit_, cmdContinue);
     setTabOrder(cmdContinue, cmdCancel);
-    txtHighscoreName_->setFocus();
+    nameEdit_->setFocus();
 }
 
 void NewHighscoreDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        lblTitle_->setText(QStringLiteral("CoNGRaTuLATIONS #%1!").arg(claim_.Rank));
+        titleLabel_->setText(QStringLiteral("CoNGRaTuLATIONS #%1!").arg(claim_.Rank));
     }
     QDialog::changeEvent(event);
 }
 
 void NewHighscoreDialog::Continue() {
-    const QString name = txtHighscoreName_->text().trimmed();
+    const QString name = nameEdit_->text().trimmed();
     if (name.isEmpty()) {
         MessageBox(this, QStringLiteral("You will need to enter a name before you continue."), MessageIcon::Information,
                    MessageButtons::Ok);

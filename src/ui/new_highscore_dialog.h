@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "core/audio.h"
+#include "core/sound_effects.h"
 #include "core/highscore_table.h"
 
 class QLabel;
@@ -16,7 +16,7 @@ namespace lumivorne {
 class NewHighscoreDialog : public QDialog {
     Q_OBJECT
 public:
-    NewHighscoreDialog(HighscoreTable& table, Audio& audio, const HighscoreClaim& claim, QWidget* parent);
+    NewHighscoreDialog(HighscoreTable& table, SoundEffects& audio, const HighscoreClaim& claim, QWidget* parent);
 
 signals:
     // Continue or "No, Thanks!" closed the dialog: the list comes next. The close box asks nothing.
@@ -30,10 +30,10 @@ private:
     void NoThanks();
 
     HighscoreTable& table_;
-    Audio& audio_;
+    SoundEffects& audio_;
     const HighscoreClaim claim_;
-    QLabel* lblTitle_ = nullptr;
-    QLineEdit* txtHighscoreName_ = nullptr;
+    QLabel* titleLabel_ = nullptr;
+    QLineEdit* nameEdit_ = nullptr;
 };
 
 }  // namespace lumivorne

@@ -170,12 +170,12 @@ void PlayPanel::DrawGrid(const Grid& grid, const Piece& current) {
     painter.fillRect(QRect(0, 0, 6 * kTile, 14 * kTile), Qt::black);
     // The piece first: a gem at rest on the same cell covers it.
     for (const Block& gem : current) {
-        if (gem.Colour > 0) CopyTile(painter, sheets_.Field(), kTile * (gem.Colour - 1), QPointF(kTile * gem.X, kTile * gem.Y));
+        if (gem.Colour > 0) CopyTile(painter, sheets_.FieldSheet(), kTile * (gem.Colour - 1), QPointF(kTile * gem.X, kTile * gem.Y));
     }
     for (int x = 0; x < kColumns; ++x) {
         for (int y = 0; y < kRows; ++y) {
             const auto colour = grid[x][y];
-            if (colour > 0) CopyTile(painter, sheets_.Field(), kTile * (colour - 1), QPointF(kTile * x, kTile * y));
+            if (colour > 0) CopyTile(painter, sheets_.FieldSheet(), kTile * (colour - 1), QPointF(kTile * x, kTile * y));
         }
     }
     field_->Present();
@@ -185,7 +185,7 @@ void PlayPanel::DrawPreview(const Piece& next) {
     QPainter painter(&preview_->Image());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (int i = 0; i < 3; ++i) {
-        CopyTile(painter, sheets_.Preview(), kTile * (next[i].Colour - 1), QPointF(0, kTile * i));
+        CopyTile(painter, sheets_.PreviewStrip(), kTile * (next[i].Colour - 1), QPointF(0, kTile * i));
     }
     preview_->Present();
 }
@@ -194,7 +194,7 @@ void PlayPanel::DrawClearedCell(int x, int y, std::int16_t colour) {
     {
         QPainter painter(&field_->Image());
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        CopyTile(painter, sheets_.Field(), kTile * colour + 5 * kTile, QPointF(kTile * x, kTile * y));
+        CopyTile(painter, sheets_.FieldSheet(), kTile * colour + 5 * kTile, QPointF(kTile * x, kTile * y));
     }
     // Each cleared cell turns white the moment it is handled, not at the next pump.
     field_->PresentNow();

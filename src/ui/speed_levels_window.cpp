@@ -38,41 +38,41 @@ SpeedLevelsWindow::SpeedLevelsWindow(Speeds& speeds, QWidget* parent) : QDialog(
     PlaceLabel(this, "Label3", QStringLiteral("Speed Value:"), {248, 40, 0, 0});
     PlaceLabel(this, "Label4", QStringLiteral("NOTE: The smaller the value, the faster the speed."), {16, 88, 0, 0});
 
-    cmbLevel_ = new QComboBox(this);
-    cmbLevel_->setObjectName(QStringLiteral("cmbLevel"));
-    cmbLevel_->setGeometry(16, 56, 209, 22);
-    for (int level = 0; level < Speeds::kLevels; ++level) cmbLevel_->addItem(QStringLiteral("Level %1").arg(level));
+    levelBox_ = new QComboBox(this);
+    levelBox_->setObjectName(QStringLiteral("cmbLevel"));
+    levelBox_->setGeometry(16, 56, 209, 22);
+    for (int level = 0; level < Speeds::kLevels; ++level) levelBox_->addItem(QStringLiteral("Level %1").arg(level));
 
-    txtSpeedValue_ = new QLineEdit(this);
-    txtSpeedValue_->setObjectName(QStringLiteral("txtSpeedValue"));
-    txtSpeedValue_->setGeometry(248, 56, 97, 21);
+    speedEdit_ = new QLineEdit(this);
+    speedEdit_->setObjectName(QStringLiteral("txtSpeedValue"));
+    speedEdit_->setGeometry(248, 56, 97, 21);
 
     QPushButton* setDefaults = AddButton(this, "cmdSetDefaults_Speeds", QStringLiteral("Set Defaults"), {16, 112});
     QPushButton* accept = AddButton(this, "cmdEdit_Speeds", QStringLiteral("Accept"), {248, 112});
-    setTabOrder(cmbLevel_, txtSpeedValue_);
-    setTabOrder(txtSpeedValue_, accept);
+    setTabOrder(levelBox_, speedEdit_);
+    setTabOrder(speedEdit_, accept);
     setTabOrder(accept, setDefaults);
 
     // Every pick, the level already selected included, shows the level's value.
-    connect(cmbLevel_, &QComboBox::activated, this, &SpeedLevelsWindow::ShowLevel);
+    connect(levelBox_, &QComboBox::activated, this, &SpeedLevelsWindow::ShowLevel);
     connect(accept, &QPushButton::clicked, this, &SpeedLevelsWindow::Accept);
     connect(setDefaults, &QPushButton::clicked, this, &SpeedLevelsWindow::SetDefaults);
 
     // Opening selects level 0 and shows it like any pick.
-    ShowLevel(cmbLevel_->currentIndex());
-    cmbLevel_->setFocus();
+    ShowLevel(levelBox_->currentIndex());
+    levelBox_->setFocus();
 }
 
-void SpeedLevelsWindow::ShowLevel(int level) { txtSpeedValue_->setText(QString::number(speeds_.Period(level))); }
+void SpeedLevelsWindow::ShowLevel(int level) { speedEdit_->setText(QString::number(speeds_.Period(level))); }
 
 void SpeedLevelsWindow::Accept() {
-    const std::optional<std::int16_t> value = ParseSpeedValue(txtSpeedValue_->text(), QLocale());
+    const std::optional<std::int16_t> value = ParseSpeedValue(speedEdit_->text(), QLocale());
     if (!value) {
         MessageBox(this, QStringLiteral("An error has occured! Make sure you only enter numbers, not letters or any other characters."),
                    MessageIcon::Critical, MessageButtons::Ok);
         return;
     }
-    speeds_.SetPeriod(cmbLevel_->currentIndex(), *value);
+    speeds_.SetPeriod(levelBox_->currentIndex(), *value);
     MessageBox(this, QStringLiteral("Speed value has been updated successfully!"), MessageIcon::Information, MessageButtons::Ok);
 }
 

@@ -22,8 +22,8 @@ private:
     void SetDefaults();
 
     Speeds& speeds_;
-    QComboBox* cmbLevel_ = nullptr;
-    QLineEdit* txtSpeedValue_ = nullptr;
+    QComboBox* levelBox_ = nullptr;
+    QLineEdit* speedEdit_ = nullptr;
 };
 
 }  // namespace lumivorne

@@ -16,8 +16,8 @@ public:
     void Toggle() { inUse_ = inUse_ == GemSet::Symbols ? GemSet::Plain : GemSet::Symbols; }
 
     // The sheets of the set in use.
-    const QPixmap& Field() const { return inUse_ == GemSet::Symbols ? symbolsField_ : plainField_; }
-    const QPixmap& Preview() const { return inUse_ == GemSet::Symbols ? symbolsPreview_ : plainPreview_; }
+    const QPixmap& FieldSheet() const { return inUse_ == GemSet::Symbols ? symbolsField_ : plainField_; }
+    const QPixmap& PreviewStrip() const { return inUse_ == GemSet::Symbols ? symbolsPreview_ : plainPreview_; }
 
 private:
     QPixmap symbolsField_;

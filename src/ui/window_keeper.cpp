@@ -12,7 +12,7 @@
 
 namespace lumivorne {
 
-WindowKeeper::WindowKeeper(QWidget& owner, HighscoreTable& table, Audio& audio)
+WindowKeeper::WindowKeeper(QWidget& owner, HighscoreTable& table, SoundEffects& audio)
     : owner_(owner), table_(table), audio_(audio) {}
 
 void WindowKeeper::Prepare(QWidget* window) {

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <vector>
 
-#include "core/audio.h"
+#include "core/sound_effects.h"
 #include "core/windows.h"
 #include "core/highscore_table.h"
 
@@ -21,7 +21,7 @@ class NewHighscoreDialog;
 // stays open with its own claim until the player answers it.
 class WindowKeeper : public Windows {
 public:
-    WindowKeeper(QWidget& owner, HighscoreTable& table, Audio& audio);
+    WindowKeeper(QWidget& owner, HighscoreTable& table, SoundEffects& audio);
 
     void ShowHighscores(bool modal) override;
     void ShowNewHighscoreDialog(const HighscoreClaim& claim) override;
@@ -39,7 +39,7 @@ private:
 
     QWidget& owner_;
     HighscoreTable& table_;
-    Audio& audio_;
+    SoundEffects& audio_;
     QPointer<HighscoresWindow> list_;
     std::vector<QPointer<NewHighscoreDialog>> dialogs_;
 };

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "sound/fault_report.h"
 #include "sound/sdl_music.h"
+#include "sound/sdl_output.h"
 
 namespace lumivorne::testing {
 
@@ -59,6 +61,27 @@ private:
     std::mutex mutex_;
     std::condition_variable posted_;
     std::deque<std::function<void()>> calls_;
+};
+
+// The sound's fault lines, from whichever thread says them.
+class FaultLines {
+public:
+    // Settings that report here.
+    SdlOutput::Settings Reporting(SdlOutput::Settings settings = {}) {
+        settings.report = [this](const std::string& line) {
+            std::lock_guard lock(mutex_);
+            lines_.push_back(line);
+        };
+        return settings;
+    }
+    std::vector<std::string> Lines() {
+        std::lock_guard lock(mutex_);
+        return lines_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
 };
 
 constexpr int kRate = 44100;

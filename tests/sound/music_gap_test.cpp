@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "disk_output_rig.h"
-#include "sound/game_sound.h"
+#include "sound/sound_director.h"
 #include "sound/sdl_output.h"
 #include "test_audio_files.h"
 
@@ -44,7 +44,7 @@ TEST_P(MusicGapTest, TheNextMusicFollowsTheLastWithoutAGap) {
     }
     {
         SdlOutput output(calls_.Poster(), {});
-        GameSound sound(output, output.Music(), audio);
+        SoundDirector sound(output, output.Music(), audio);
         ASSERT_TRUE(output.WaitUntilOpen());
         // The title starts once the device (and for the live path the SoundFont) is ready.
         const auto giveUp = std::chrono::steady_clock::now() + 30s;

@@ -3,15 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "disk_output_rig.h"
-#include "sound/game_sound.h"
+#include "sound/sound_director.h"
 #include "test_audio_files.h"
 
 namespace lumivorne {
@@ -22,24 +20,18 @@ using namespace std::chrono_literals;
 using testing::kAudible;
 using testing::kBytesPerSecond;
 
-// The game's own lines of what was written to stderr; the disk driver adds its own.
-std::string OurLines(const std::string& errors) {
-    std::string ours;
-    std::istringstream lines(errors);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("Lumivorne: ", 0) == 0) ours += line + "\n";
-    }
-    return ours;
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) joined += line + "\n";
+    return joined;
 }
-
-long LineCount(const std::string& lines) { return std::count(lines.begin(), lines.end(), '\n'); }
 
 using SdlOutputTest = testing::DiskOutputTest;
 
 TEST_F(SdlOutputTest, MusicAndEffectsAreHeardAndMusicOffIsSilence) {
     testing::WriteAudioFolder(folder_ + "/audio", 20000);
     SdlOutput output(calls_.Poster(), {});
-    GameSound sound(output, output.Music(), folder_ + "/audio");
+    SoundDirector sound(output, output.Music(), folder_ + "/audio");
     ASSERT_TRUE(output.WaitUntilOpen());
     calls_.RunAll();
     RunOnceLoaded();
@@ -62,7 +54,7 @@ TEST_F(SdlOutputTest, ATrackThatEndsAsMusicGoesOffStartsAgainWithIt) {
         testing::WriteHeldNote(name + ".mid", 500, track == 1 ? 72 : 76, 16);
     }
     SdlOutput output(calls_.Poster(), {});
-    GameSound sound(output, output.Music(), audio);
+    SoundDirector sound(output, output.Music(), audio);
     ASSERT_TRUE(output.WaitUntilOpen());
     calls_.RunAll();
     RunOnceLoaded();
@@ -86,10 +78,10 @@ TEST_F(SdlOutputTest, MissingAndBrokenFilesLeaveTheGameSilentWithOneLineEach) {
         std::ofstream corrupt(folder_ + "/audio/music/track00.mid", std::ios::binary);
         corrupt << "MThd" << std::string(40, '\x7f');
     }
-    ::testing::internal::CaptureStderr();
+    testing::FaultLines faults;
     {
-        SdlOutput output(calls_.Poster(), {});
-        GameSound sound(output, output.Music(), folder_ + "/audio");
+        SdlOutput output(calls_.Poster(), faults.Reporting());
+        SoundDirector sound(output, output.Music(), folder_ + "/audio");
         EXPECT_TRUE(output.WaitUntilOpen());
         calls_.RunAll();
         sound.PlayEffect(Effect::Click);
@@ -99,9 +91,10 @@ TEST_F(SdlOutputTest, MissingAndBrokenFilesLeaveTheGameSilentWithOneLineEach) {
         EXPECT_EQ(PeakOfNext(kBytesPerSecond / 2), 0);
         EXPECT_EQ(calls_.Size(), 0u) << "every track tried once, and no more";
     }
-    const std::string errors = OurLines(::testing::internal::GetCapturedStderr());
+    const std::vector<std::string> lines = faults.Lines();
+    const std::string errors = Joined(lines);
     // track00 corrupt, track01 to track03 missing, m_click.wav missing (played twice, told once).
-    EXPECT_EQ(LineCount(errors), 5) << errors;
+    EXPECT_EQ(lines.size(), 5U) << errors;
     EXPECT_NE(errors.find("track00.mid is not a MIDI file"), std::string::npos) << errors;
 }
 
@@ -111,17 +104,18 @@ TEST_F(SdlOutputTest, ABrokenRenderingGivesWayToItsMidiFile) {
         std::ofstream broken(folder_ + "/audio/music/track00.ogg", std::ios::binary);
         broken << "OggS" << std::string(3000, '\x42');
     }
-    ::testing::internal::CaptureStderr();
+    testing::FaultLines faults;
     {
-        SdlOutput output(calls_.Poster(), {});
-        GameSound sound(output, output.Music(), folder_ + "/audio");
+        SdlOutput output(calls_.Poster(), faults.Reporting());
+        SoundDirector sound(output, output.Music(), folder_ + "/audio");
         ASSERT_TRUE(output.WaitUntilOpen());
         calls_.RunAll();
         RunOnceLoaded();
         EXPECT_GT(PeakOfNext(kBytesPerSecond), kAudible) << "the title, synthesized";
     }
-    const std::string errors = OurLines(::testing::internal::GetCapturedStderr());
-    EXPECT_EQ(LineCount(errors), 1) << errors;
+    const std::vector<std::string> lines = faults.Lines();
+    const std::string errors = Joined(lines);
+    EXPECT_EQ(lines.size(), 1U) << errors;
     EXPECT_NE(errors.find("track00.ogg"), std::string::npos) << errors;
 }
 
@@ -129,10 +123,10 @@ TEST_F(SdlOutputTest, WithoutASoundFontEffectsStillPlay) {
     testing::WriteAudioFolder(folder_ + "/audio", 20000);
     SdlOutput::Settings noSoundFont;
     noSoundFont.soundFonts = {folder_ + "/missing.sf2"};
-    ::testing::internal::CaptureStderr();
+    testing::FaultLines faults;
     {
-        SdlOutput output(calls_.Poster(), noSoundFont);
-        GameSound sound(output, output.Music(), folder_ + "/audio");
+        SdlOutput output(calls_.Poster(), faults.Reporting(noSoundFont));
+        SoundDirector sound(output, output.Music(), folder_ + "/audio");
         EXPECT_TRUE(output.WaitUntilOpen());
         calls_.RunAll();
         RunOnceLoaded();
@@ -140,26 +134,28 @@ TEST_F(SdlOutputTest, WithoutASoundFontEffectsStillPlay) {
         sound.PlayEffect(Effect::GameOver);
         EXPECT_GT(PeakOfNext(kBytesPerSecond / 10), kAudible) << "the effect";
     }
-    const std::string errors = OurLines(::testing::internal::GetCapturedStderr());
-    EXPECT_EQ(LineCount(errors), 1) << errors;
+    const std::vector<std::string> lines = faults.Lines();
+    const std::string errors = Joined(lines);
+    EXPECT_EQ(lines.size(), 1U) << errors;
     EXPECT_NE(errors.find("missing.sf2"), std::string::npos) << errors;
 }
 
 TEST_F(SdlOutputTest, WithoutASoundDeviceTheGameRunsSilent) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     testing::WriteAudioFolder(folder_ + "/audio", 2000);
-    ::testing::internal::CaptureStderr();
+    testing::FaultLines faults;
     {
-        SdlOutput output(calls_.Poster(), {});
-        GameSound sound(output, output.Music(), folder_ + "/audio");
+        SdlOutput output(calls_.Poster(), faults.Reporting());
+        SoundDirector sound(output, output.Music(), folder_ + "/audio");
         EXPECT_FALSE(output.WaitUntilOpen());
         sound.PlayEffect(Effect::Click);
         sound.StartGameMusic();
         sound.ToggleMusic();
         calls_.RunAll();
     }
-    const std::string errors = OurLines(::testing::internal::GetCapturedStderr());
-    EXPECT_EQ(LineCount(errors), 1) << errors;
+    const std::vector<std::string> lines = faults.Lines();
+    const std::string errors = Joined(lines);
+    EXPECT_EQ(lines.size(), 1U) << errors;
 }
 
 }  // namespace

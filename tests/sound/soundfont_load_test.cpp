@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "disk_output_rig.h"
-#include "sound/game_sound.h"
+#include "sound/sound_director.h"
 #include "sound/sdl_output.h"
 #include "test_audio_files.h"
 
@@ -47,7 +47,7 @@ protected:
 TEST_F(SoundFontLoadTest, TheEventLoopRunsOnWhileTheSoundFontLoads) {
     const std::string audio = WriteTracks(false);
     SdlOutput output(calls_.Poster(), {});
-    GameSound sound(output, output.Music(), audio);
+    SoundDirector sound(output, output.Music(), audio);
     ASSERT_TRUE(output.WaitUntilOpen());
     // The device is open: this starts the title.
     calls_.RunAll();
@@ -70,7 +70,7 @@ TEST_P(WhatHappensDuringTheLoad, OnlyTheMusicAskedForLastIsHeard) {
     const DuringTheLoad& when = GetParam();
     const std::string audio = WriteTracks(when.renderedGameTrack);
     SdlOutput output(calls_.Poster(), {});
-    GameSound sound(output, output.Music(), audio);
+    SoundDirector sound(output, output.Music(), audio);
     ASSERT_TRUE(output.WaitUntilOpen());
     calls_.RunAll();
     const std::uintmax_t from = Written();

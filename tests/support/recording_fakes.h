@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "core/windows.h"
-#include "sound/game_audio.h"
+#include "sound/sound_controls.h"
 
 namespace lumivorne::testing {
 
 // Records the effects asked for; the switches act as the real ones do, without a sound.
-class RecordingAudio : public GameAudio {
+class RecordingAudio : public SoundControls {
 public:
     void PlayEffect(Effect effect) override {
         if (soundOn) effects.push_back(effect);

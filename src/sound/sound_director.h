@@ -4,16 +4,16 @@
 #include <string>
 
 #include "sound/effect_player.h"
-#include "sound/game_audio.h"
+#include "sound/sound_controls.h"
 #include "sound/playlist.h"
 
 namespace lumivorne {
 
 // The game's sound on any pair of players: effects by the Sound On switch, music by the playlist.
-class GameSound : public GameAudio {
+class SoundDirector : public SoundControls {
 public:
     // audioFolder holds "sounds/" and "music/". The title track starts here.
-    GameSound(EffectPlayer& effects, MusicPlayer& music, std::string audioFolder);
+    SoundDirector(EffectPlayer& effects, MusicPlayer& music, std::string audioFolder);
 
     void PlayEffect(Effect effect) override;
     void StartGameMusic() override { playlist_.StartGameMusic(); }

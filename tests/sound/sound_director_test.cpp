@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sound/game_sound.h"
+#include "sound/sound_director.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +31,14 @@ public:
 struct Rig {
     FakeEffects effects;
     FakeMusic music;
-    GameSound sound{effects, music, "/opt/lumivorne/audio"};
+    SoundDirector sound{effects, music, "/opt/lumivorne/audio"};
 };
 
-void PlayAll(GameSound& sound) {
+void PlayAll(SoundDirector& sound) {
     for (Effect effect : {Effect::Click, Effect::Combo, Effect::GameOver}) sound.PlayEffect(effect);
 }
 
-TEST(GameSound, PlaysEachEffectFromTheSoundsFolder) {
+TEST(SoundDirector, PlaysEachEffectFromTheSoundsFolder) {
     Rig rig;
     PlayAll(rig.sound);
     EXPECT_EQ(rig.effects.played, (std::vector<std::string>{"/opt/lumivorne/audio/sounds/m_click.wav",
@@ -46,7 +46,7 @@ TEST(GameSound, PlaysEachEffectFromTheSoundsFolder) {
                                                              "/opt/lumivorne/audio/sounds/m_gameover.wav"}));
 }
 
-TEST(GameSound, SoundOffSilencesEveryEffectAndLeavesTheMusicAlone) {
+TEST(SoundDirector, SoundOffSilencesEveryEffectAndLeavesTheMusicAlone) {
     Rig rig;
     rig.sound.ToggleSound();
     PlayAll(rig.sound);
@@ -58,7 +58,7 @@ TEST(GameSound, SoundOffSilencesEveryEffectAndLeavesTheMusicAlone) {
     EXPECT_EQ(rig.effects.played.size(), 1u);
 }
 
-TEST(GameSound, StartsWithBothSwitchesOnAndTheTitleTrackPlaying) {
+TEST(SoundDirector, StartsWithBothSwitchesOnAndTheTitleTrackPlaying) {
     Rig rig;
     EXPECT_TRUE(rig.sound.SoundOn());
     EXPECT_TRUE(rig.sound.MusicOn());

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sound/game_sound.h"
+#include "sound/sound_director.h"
 
 #include <utility>
 
@@ -17,12 +17,12 @@ const char* EffectFile(Effect effect) {
 
 }  // namespace
 
-GameSound::GameSound(EffectPlayer& effects, MusicPlayer& music, std::string audioFolder)
+SoundDirector::SoundDirector(EffectPlayer& effects, MusicPlayer& music, std::string audioFolder)
     : effects_(effects), audioFolder_(std::move(audioFolder)), playlist_(music, audioFolder_) {
     playlist_.LoadPlaylist();
 }
 
-void GameSound::PlayEffect(Effect effect) {
+void SoundDirector::PlayEffect(Effect effect) {
     if (!soundOn_) return;
     effects_.PlayFile(audioFolder_ + "/sounds/" + EffectFile(effect));
 }

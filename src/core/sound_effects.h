@@ -6,9 +6,9 @@ namespace lumivorne {
 enum class Effect { Click, Combo, GameOver };
 
 // What the game asks of the speakers.
-class Audio {
+class SoundEffects {
 public:
-    virtual ~Audio() = default;
+    virtual ~SoundEffects() = default;
     virtual void PlayEffect(Effect effect) = 0;
 };
 

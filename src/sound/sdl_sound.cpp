@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sound/sdl_game_audio.h"
+#include "sound/sdl_sound.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <utility>
 
@@ -12,7 +11,7 @@ namespace {
 SdlOutput::Settings CheckFolder(const std::string& audioFolder, SdlOutput::Settings settings) {
     std::error_code error;
     if (!std::filesystem::is_directory(audioFolder, error)) {
-        std::fprintf(stderr, "Lumivorne: no audio folder at %s, playing silent\n", audioFolder.c_str());
+        settings.report("no audio folder at " + audioFolder + ", playing silent");
         settings.reportFiles = false;
     }
     return settings;
@@ -20,13 +19,13 @@ SdlOutput::Settings CheckFolder(const std::string& audioFolder, SdlOutput::Setti
 
 }  // namespace
 
-SdlGameAudio::SdlGameAudio(const std::string& audioFolder, SdlOutput::Settings settings)
+SdlSound::SdlSound(const std::string& audioFolder, SdlOutput::Settings settings)
     : output_(
           [this](std::function<void()> call) {
               // Called on the audio thread: the playlist and the game belong to the GUI thread.
               QMetaObject::invokeMethod(&mainThreadCalls_, std::move(call), Qt::QueuedConnection);
           },
           CheckFolder(audioFolder, std::move(settings))),
-      sound_(output_, output_.Music(), audioFolder) {}
+      director_(output_, output_.Music(), audioFolder) {}
 
 }  // namespace lumivorne
