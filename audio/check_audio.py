@@ -128,10 +128,10 @@ def effect_faults(path, longest):
     return faults
 
 
-def decoded(ogg):
+def decoded(flac):
     with tempfile.TemporaryDirectory() as folder:
         wav = os.path.join(folder, 'decoded.wav')
-        subprocess.run(['oggdec', '-Q', '-o', wav, ogg], check=True)
+        subprocess.run(['flac', '--decode', '--silent', '-o', wav, flac], check=True)
         return read_wav(wav)
 
 
@@ -164,7 +164,7 @@ def rendered_faults(folder, soundfont):
         live = {name: pool.submit(live_voices, os.path.join(music, name)) for name in TRACKS}
         tracks = {}
         for name in TRACKS:
-            x, rate = decoded(os.path.join(music, name.replace('.mid', '.ogg')))
+            x, rate = decoded(os.path.join(music, name.replace('.mid', '.flac')))
             if len(x) != score_frames(os.path.join(music, name)):
                 faults.append(f'{name}: rendering of {len(x)} frames, score of '
                               f'{score_frames(os.path.join(music, name))}: the loop would not meet')

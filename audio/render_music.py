@@ -5,9 +5,9 @@
   render_music.py synth SOUNDFONT TRACK.mid RAW.wav
       FluidSynth's rendering as it comes: 44.1 kHz, reverb and chorus on, with the release and
       reverb tail that rings on after the score's last bar.
-  render_music.py loop TRACK.mid RAW.wav BEFORE.mid BEFORE.wav OUT.ogg QUALITY
+  render_music.py loop TRACK.mid RAW.wav BEFORE.mid BEFORE.wav OUT.flac
       Cuts RAW to the score's exact length and mixes the tail of the track that plays before it
-      (BEFORE) into its first seconds, then encodes it as Ogg Vorbis. Played after BEFORE, or after
+      (BEFORE) into its first seconds, then encodes it as FLAC. Played after BEFORE, or after
       itself when BEFORE is the same track, the join sounds as one continuous rendering would:
       no gap, and no reverb cut off short.
 """
@@ -57,7 +57,7 @@ def looped(midi, raw, before_midi, before_raw):
     return body
 
 
-def loop(midi, raw, before_midi, before_raw, out, quality):
+def loop(midi, raw, before_midi, before_raw, out):
     body = looped(midi, raw, before_midi, before_raw)
     if sys.byteorder == 'big':
         body.byteswap()
@@ -68,11 +68,11 @@ def loop(midi, raw, before_midi, before_raw, out, quality):
             w.setsampwidth(2)
             w.setframerate(RATE)
             w.writeframes(body.tobytes())
-        subprocess.run(['oggenc', '-Q', '-q', quality, '-o', out, wav], check=True)
+        subprocess.run(['flac', '--best', '--silent', '--force', '-o', out, wav], check=True)
 
 
 if __name__ == '__main__':
-    commands = {'synth': (synth, 3), 'loop': (loop, 6)}
+    commands = {'synth': (synth, 3), 'loop': (loop, 5)}
     if len(sys.argv) < 2 or sys.argv[1] not in commands or len(sys.argv) - 2 != commands[sys.argv[1]][1]:
         raise SystemExit(__doc__)
     commands[sys.argv[1]][0](*sys.argv[2:])

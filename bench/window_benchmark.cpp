@@ -425,11 +425,11 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     rows.push_back({"resident memory at end (VmRSS)", Format("%.1f MiB", static_cast<double>(memory.residentKb) / 1024), ""});
     rows.push_back({"peak resident memory (VmHWM)", Format("%.1f MiB", static_cast<double>(memory.peakResidentKb) / 1024), ""});
 
-    const bool rendered = QFile::exists(QString::fromStdString(audioFolder + "/music/track00.ogg"));
+    const bool rendered = QFile::exists(QString::fromStdString(audioFolder + "/music/track00.flac"));
     std::printf("Lumivorne window benchmark: Qt %s, platform %s, pixel ratio %.2f, sound driver %s (%d Hz, %d-frame buffers), "
                 "music %s, run %.1f s\n\n",
                 qVersion(), qPrintable(QGuiApplication::platformName()), qApp->devicePixelRatio(), SDL_GetCurrentAudioDriver(),
-                sound.sampleRate, sound.bufferFrames, rendered ? "rendered (Ogg Vorbis)" : "synthesized live (no renderings)",
+                sound.sampleRate, sound.bufferFrames, rendered ? "rendered (FLAC)" : "synthesized live (no renderings)",
                 std::chrono::duration<double>(Clock::now() - programStart).count());
     PrintTable(rows);
 

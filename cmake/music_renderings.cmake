@@ -1,17 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Each music track rendered once at build time and encoded beside its MIDI file in the build's audio
+# Each music track rendered once at build time and encoded losslessly (FLAC: a quarter of the
+# processor time Ogg Vorbis takes to decode) beside its MIDI file in the build's audio
 # folder; the game plays these and falls back to live synthesis only without them. A track is
 # rendered again only when its MIDI file (or the renderer) changes.
 find_program(FLUIDSYNTH fluidsynth REQUIRED)
-find_program(OGGENC oggenc REQUIRED)
+find_program(FLAC flac REQUIRED)
 set(LUMIVORNE_SOUNDFONT /usr/share/sounds/sf2/FluidR3_GM.sf2 CACHE FILEPATH
     "General MIDI SoundFont the music is rendered with")
 if(NOT EXISTS ${LUMIVORNE_SOUNDFONT})
   message(FATAL_ERROR "No SoundFont at ${LUMIVORNE_SOUNDFONT} (scripts/install-deps installs it)")
 endif()
-# Vorbis quality 4 (about 120 kbit/s) keeps the cymbals up to 18 kHz that quality 3 cuts.
-set(LUMIVORNE_VORBIS_QUALITY 4)
-
 set(renderer ${PROJECT_SOURCE_DIR}/audio/render_music.py)
 set(raw_folder ${PROJECT_BINARY_DIR}/audio-raw)
 set(music_folder ${PROJECT_BINARY_DIR}/audio/music)
@@ -36,14 +34,14 @@ endforeach()
 foreach(track track00 track01 track02 track03)
   set(before ${heard_before_${track}})
   add_custom_command(
-    OUTPUT ${music_folder}/${track}.ogg
+    OUTPUT ${music_folder}/${track}.flac
     COMMAND /usr/bin/python3 ${renderer} loop
             ${PROJECT_SOURCE_DIR}/audio/music/${track}.mid ${raw_folder}/${track}.wav
             ${PROJECT_SOURCE_DIR}/audio/music/${before}.mid ${raw_folder}/${before}.wav
-            ${music_folder}/${track}.ogg ${LUMIVORNE_VORBIS_QUALITY}
+            ${music_folder}/${track}.flac
     DEPENDS ${raw_folder}/${track}.wav ${raw_folder}/${before}.wav ${renderer}
-    COMMENT "Encoding ${track}.ogg"
+    COMMENT "Encoding ${track}.flac"
     VERBATIM)
-  list(APPEND LUMIVORNE_MUSIC_RENDERINGS ${music_folder}/${track}.ogg)
+  list(APPEND LUMIVORNE_MUSIC_RENDERINGS ${music_folder}/${track}.flac)
 endforeach()
 add_custom_target(music_renderings ALL DEPENDS ${LUMIVORNE_MUSIC_RENDERINGS})

@@ -17,7 +17,7 @@ std::atomic<SdlMusic*> finishedTarget{nullptr};
 std::string RenderingOf(const std::string& midiPath) {
     const std::string suffix = ".mid";
     const bool isMidi = midiPath.size() >= suffix.size() && midiPath.compare(midiPath.size() - suffix.size(), suffix.size(), suffix) == 0;
-    return (isMidi ? midiPath.substr(0, midiPath.size() - suffix.size()) : midiPath) + ".ogg";
+    return (isMidi ? midiPath.substr(0, midiPath.size() - suffix.size()) : midiPath) + ".flac";
 }
 
 int Loops(Repeat repeat) { return repeat == Repeat::Forever ? -1 : 1; }

@@ -17,7 +17,7 @@
 
 namespace lumivorne {
 
-// The music on SDL2_mixer. A track "trackNN.mid" plays from the rendering "trackNN.ogg" beside it
+// The music on SDL2_mixer. A track "trackNN.mid" plays from the rendering "trackNN.flac" beside it
 // through the mixer's own music stream; without a playable rendering the MIDI file is synthesized
 // live by FluidSynth, whose SoundFont is loaded only then.
 //

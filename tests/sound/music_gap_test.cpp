@@ -39,7 +39,7 @@ TEST_P(MusicGapTest, TheNextMusicFollowsTheLastWithoutAGap) {
         testing::WriteHeldNote(name + ".mid", kTrackMs, kPitches[track], kOrgan);
         frequencies.push_back(Frequency(kPitches[track]));
         if (GetParam() == Path::Rendered) {
-            ASSERT_TRUE(testing::WriteRendering(name + ".ogg", kTrackMs, frequencies.back()));
+            ASSERT_TRUE(testing::WriteRendering(name + ".flac", kTrackMs, frequencies.back()));
         }
     }
     {

@@ -101,8 +101,8 @@ TEST_F(SdlOutputTest, MissingAndBrokenFilesLeaveTheGameSilentWithOneLineEach) {
 TEST_F(SdlOutputTest, ABrokenRenderingGivesWayToItsMidiFile) {
     testing::WriteAudioFolder(folder_ + "/audio", 20000);
     {
-        std::ofstream broken(folder_ + "/audio/music/track00.ogg", std::ios::binary);
-        broken << "OggS" << std::string(3000, '\x42');
+        std::ofstream broken(folder_ + "/audio/music/track00.flac", std::ios::binary);
+        broken << "fLaC" << std::string(3000, '\x42');
     }
     testing::FaultLines faults;
     {
@@ -116,7 +116,7 @@ TEST_F(SdlOutputTest, ABrokenRenderingGivesWayToItsMidiFile) {
     const std::vector<std::string> lines = faults.Lines();
     const std::string errors = Joined(lines);
     EXPECT_EQ(lines.size(), 1U) << errors;
-    EXPECT_NE(errors.find("track00.ogg"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("track00.flac"), std::string::npos) << errors;
 }
 
 TEST_F(SdlOutputTest, WithoutASoundFontEffectsStillPlay) {

@@ -36,7 +36,7 @@ protected:
             testing::WriteHeldNote(name + ".mid", kTrackMs, kPitches[track], kOrgan);
         }
         if (renderedGameTrack) {
-            EXPECT_TRUE(testing::WriteRendering(audio + "/music/track01.ogg", kTrackMs, Frequency(kPitches[1])));
+            EXPECT_TRUE(testing::WriteRendering(audio + "/music/track01.flac", kTrackMs, Frequency(kPitches[1])));
         }
         return audio;
     }

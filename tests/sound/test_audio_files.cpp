@@ -99,7 +99,7 @@ void WriteHeldNote(const std::string& path, int milliseconds, int pitch, int pro
 bool WriteRendering(const std::string& path, int milliseconds, double frequency) {
     const std::string wave = path + ".wav";
     Save(wave, SineWave(44100, milliseconds, frequency));
-    const std::string command = "oggenc -Q -o '" + path + "' '" + wave + "'";
+    const std::string command = "flac --silent --force -o '" + path + "' '" + wave + "'";
     const bool encoded = std::system(command.c_str()) == 0;
     std::filesystem::remove(wave);
     return encoded;

@@ -11,7 +11,7 @@ void WriteTone(const std::string& path, int milliseconds);
 void WriteTune(const std::string& path, int milliseconds);
 // A standard MIDI file holding one note from its first tick to its very end.
 void WriteHeldNote(const std::string& path, int milliseconds, int pitch, int program);
-// An Ogg Vorbis file of a sine tone at full level from its first sample to its last; false when
+// A FLAC file of a sine tone at full level from its first sample to its last; false when
 // it could not be encoded.
 bool WriteRendering(const std::string& path, int milliseconds, double frequency);
 // An audio folder with those in place of the game's effects and tracks.
