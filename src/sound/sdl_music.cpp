@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -15,9 +16,8 @@ namespace {
 std::atomic<SdlMusic*> finishedTarget{nullptr};
 
 std::string RenderingOf(const std::string& midiPath) {
-    const std::string suffix = ".mid";
-    const bool isMidi = midiPath.size() >= suffix.size() && midiPath.compare(midiPath.size() - suffix.size(), suffix.size(), suffix) == 0;
-    return (isMidi ? midiPath.substr(0, midiPath.size() - suffix.size()) : midiPath) + ".flac";
+    const std::string_view suffix = ".mid";
+    return (midiPath.ends_with(suffix) ? midiPath.substr(0, midiPath.size() - suffix.size()) : midiPath) + ".flac";
 }
 
 int Loops(Repeat repeat) { return repeat == Repeat::Forever ? -1 : 1; }

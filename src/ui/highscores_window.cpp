@@ -69,13 +69,13 @@ HighscoresWindow::HighscoresWindow(HighscoreTable& table, SoundEffects& audio, Q
     }
 
     resetButton_ = AddButton(this, "cmdReset", QStringLiteral("Reset"), QRect(16, 216, 89, 25));
-    auto* cmdClose = AddButton(this, "cmdClose", QStringLiteral("Close"), QRect(256, 216, 89, 25));
+    auto* closeButton = AddButton(this, "cmdClose", QStringLiteral("Close"), QRect(256, 216, 89, 25));
     // Enter means Close unless Reset has the focus.
     resetButton_->setAutoDefault(false);
-    cmdClose->setDefault(true);
+    closeButton->setDefault(true);
     connect(resetButton_, &QPushButton::clicked, this, &HighscoresWindow::Reset);
-    connect(cmdClose, &QPushButton::clicked, this, &HighscoresWindow::CloseCommand);
-    cmdClose->setFocus();
+    connect(closeButton, &QPushButton::clicked, this, &HighscoresWindow::CloseCommand);
+    closeButton->setFocus();
 }
 
 // Filled on the first show rather than the first activation: a window manager may open the

@@ -44,19 +44,19 @@ NewHighscoreDialog::NewHighscoreDialog(HighscoreTable& table, SoundEffects& audi
     nameEdit_->setMaxLength(std::numeric_limits<int>::max());
     nameEdit_->setGeometry(16, 80, 321, 21);
 
-    auto* cmdCancel = new QPushButton(QStringLiteral("No, Thanks!"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(72, 120, 105, 25);
-    auto* cmdContinue = new QPushButton(QStringLiteral("Continue"), this);
-    cmdContinue->setObjectName(QStringLiteral("cmdContinue"));
-    cmdContinue->setGeometry(184, 120, 105, 25);
+    auto* cancelButton = new QPushButton(QStringLiteral("No, Thanks!"), this);
+    cancelButton->setObjectName(QStringLiteral("cmdCancel"));
+    cancelButton->setGeometry(72, 120, 105, 25);
+    auto* continueButton = new QPushButton(QStringLiteral("Continue"), this);
+    continueButton->setObjectName(QStringLiteral("cmdContinue"));
+    continueButton->setGeometry(184, 120, 105, 25);
     // Enter in the name box must not answer for the player; on a focused button it presses that one.
-    for (QPushButton* button : {cmdCancel, cmdContinue}) button->setAutoDefault(false);
-    connect(cmdContinue, &QPushButton::clicked, this, &NewHighscoreDialog::Continue);
-    connect(cmdCancel, &QPushButton::clicked, this, &NewHighscoreDialog::NoThanks);
+    for (QPushButton* button : {cancelButton, continueButton}) button->setAutoDefault(false);
+    connect(continueButton, &QPushButton::clicked, this, &NewHighscoreDialog::Continue);
+    connect(cancelButton, &QPushButton::clicked, this, &NewHighscoreDialog::NoThanks);
 
-    setTabOrder(nameEdit_, cmdContinue);
-    setTabOrder(cmdContinue, cmdCancel);
+    setTabOrder(nameEdit_, continueButton);
+    setTabOrder(continueButton, cancelButton);
     nameEdit_->setFocus();
 }
 
