@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The layer check itself: a small tree with one planted include a case, which the check must
+flag or let pass."""
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = pathlib.Path(__file__).resolve().parent / "include_layers.py"
+sys.path.insert(0, str(CHECK.parent))
+import include_layers  # noqa: E402
+
+# A tree with a header on every floor, as src/ has.
+TREE = {
+    "program.h": "", "program.cpp": '#include "program.h"\n', "build_info.h.in": "",
+    "core/types.h": "", "core/game.cpp": '#include "core/types.h"\n#include "types.h"\n#include <vector>\n',
+    "base/fault_report.h": "#include <functional>\n",
+    "host/qt_host.h": '#include "core/types.h"\n#include <QTimer>\n',
+    "sound/sdl_output.h": '#include "base/fault_report.h"\n', "sound/install_layout.h.in": "",
+    "pad/sdl_pads.h": '#include "base/fault_report.h"\n#include "core/types.h"\n',
+    "ui/main_window.h": '#include "pad/sdl_pads.h"\n#include "sound/sdl_output.h"\n#include "build_info.h"\n',
+}
+
+# (file, what it includes, whether the check lets it pass)
+CASES = [
+    ("core/game.cpp", '"program.h"', False),
+    ("core/game.cpp", '"build_info.h"', False),
+    ("core/game.cpp", '"../program.h"', False),
+    ("core/game.cpp", '"ui/main_window.h"', False),
+    ("core/game.cpp", '"base/fault_report.h"', False),
+    ("core/game.cpp", "<QString>", False),
+    ("core/game.cpp", "<SDL.h>", False),
+    ("core/game.cpp", '"missing.h"', False),
+    ("base/fault_report.h", '"sound/sdl_output.h"', False),
+    ("base/fault_report.h", '"core/types.h"', True),
+    ("sound/sdl_output.h", '"pad/sdl_pads.h"', False),
+    ("pad/sdl_pads.h", '"sound/sdl_output.h"', False),
+    ("pad/sdl_pads.h", '"ui/main_window.h"', False),
+    ("sound/sdl_output.h", '"sound/install_layout.h"', True),
+    ("host/qt_host.h", '"build_info.h"', True),
+    ("ui/main_window.h", '"program.h"', False),
+    ("ui/main_window.h", '"host/qt_host.h"', True),
+    ("program.cpp", '"ui/main_window.h"', True),
+    ("program.cpp", '"build_info.h"', True),
+]
+
+
+def plant(src, tree):
+    for name, text in tree.items():
+        (src / name).parent.mkdir(parents=True, exist_ok=True)
+        (src / name).write_text(text, encoding="utf-8")
+
+
+def check(tree):
+    """The check's status and what it says, as the build runs it."""
+    with tempfile.TemporaryDirectory() as folder:
+        plant(pathlib.Path(folder), tree)
+        done = subprocess.run([sys.executable, str(CHECK), folder], capture_output=True, text=True)
+        return done.returncode, done.stdout
+
+
+def faults(tree):
+    with tempfile.TemporaryDirectory() as folder:
+        plant(pathlib.Path(folder), tree)
+        return list(include_layers.faults(pathlib.Path(folder)))
+
+
+class IncludeLayers(unittest.TestCase):
+    def test_the_tree_as_it_stands_passes(self):
+        self.assertEqual(check(TREE), (0, ""))
+
+    def test_a_fault_fails_the_check(self):
+        status, said = check(dict(TREE, **{"core/game.cpp": '#include "program.h"\n'}))
+        self.assertEqual(status, 1)
+        self.assertIn("core/game.cpp: includes program.h", said)
+
+    def test_each_planted_include(self):
+        for name, included, passes in CASES:
+            with self.subTest(file=name, includes=included):
+                tree = dict(TREE)
+                tree[name] += f"#include {included}\n"
+                said = faults(tree)
+                self.assertEqual(said == [], passes, said)
+                self.assertTrue(all(line.startswith(name + ":") for line in said), said)
+
+    def test_a_folder_without_a_floor(self):
+        said = faults(dict(TREE, **{"net/client.cpp": "", "ui/parts/button.cpp": ""}))
+        self.assertEqual(len(said), 2, said)
+        self.assertIn("net/", said[0])
+        self.assertIn("ui/parts/", said[1])
+
+
+if __name__ == "__main__":
+    unittest.main()
