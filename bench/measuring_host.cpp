@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/ticks.h"
+
 namespace lumivorne::bench {
 
 MeasuringHost::MeasuringHost(Host& inner) : inner_(inner), tickZero_(Clock::time_point::max()) {
@@ -31,7 +33,7 @@ void MeasuringHost::PumpEvents(std::optional<std::uint32_t> wakeAt) {
     std::optional<Clock::time_point> deadline;
     if (wakeAt) {
         const std::uint32_t now = inner_.TickCount();
-        const auto ahead = static_cast<std::int32_t>(*wakeAt - now);
+        const std::int32_t ahead = TicksUntil(*wakeAt, now);
         if (ahead > 0) deadline = MomentOfTick(std::uint64_t{now} + static_cast<std::uint64_t>(ahead));
     }
     ++pumps_;

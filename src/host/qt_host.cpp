@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include "core/ticks.h"
+
 namespace lumivorne {
 
 QtHost::QtHost() : random_(std::random_device{}()) {
@@ -17,7 +19,7 @@ std::uint32_t QtHost::TickCount() { return static_cast<std::uint32_t>(clock_.ela
 
 void QtHost::PumpEvents(std::optional<std::uint32_t> wakeAt) {
     if (wakeAt) {
-        const auto ahead = static_cast<std::int32_t>(*wakeAt - TickCount());
+        const std::int32_t ahead = TicksUntil(*wakeAt, TickCount());
         if (ahead <= 0) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             return;

@@ -3,11 +3,12 @@
 
 #include <cstdlib>
 
+#include "core/ticks.h"
+
 namespace lumivorne {
 namespace {
 
-// Whether moment has come, right across a wrap of the tick count.
-bool Reached(std::uint32_t moment, std::uint32_t now) { return static_cast<std::int32_t>(now - moment) >= 0; }
+bool Reached(std::uint32_t moment, std::uint32_t now) { return TicksUntil(moment, now) <= 0; }
 
 }  // namespace
 
@@ -106,7 +107,7 @@ std::optional<std::uint32_t> PadKeys::NextRepeat() const {
     std::optional<std::uint32_t> next;
     for (const auto& [id, pad] : pads_) {
         if (pad.repeating == kNone) continue;
-        if (!next || static_cast<std::int32_t>(pad.due - *next) < 0) next = pad.due;
+        if (!next || TicksUntil(pad.due, *next) < 0) next = pad.due;
     }
     return next;
 }

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "core/ticks.h"
+
 namespace lumivorne::testing {
 
 ScriptedHost::ScriptedHost(std::uint32_t firstTick, unsigned seed) : firstTick_(firstTick), random_(seed) {}
@@ -49,7 +51,7 @@ void ScriptedHost::Pump(std::optional<std::uint32_t> wakeAt) {
 
     std::optional<std::uint64_t> wakeTime;
     if (wakeAt) {
-        const auto ahead = static_cast<std::int32_t>(*wakeAt - TickCount());
+        const std::int32_t ahead = TicksUntil(*wakeAt, TickCount());
         if (ahead <= 0) return;
         wakeTime = now_ + static_cast<std::uint64_t>(ahead);
     }
