@@ -11,9 +11,7 @@ constexpr int kSpawnColumn = 2;
 }  // namespace
 
 std::int16_t Game::RandomColour() {
-    const auto colour = static_cast<int>(host_.RandomUnit() * kColours) + 1;
-    // A float draw just below 1 can round up to 6.0 when multiplied.
-    return static_cast<std::int16_t>(std::clamp(colour, 1, kColours));
+    return static_cast<std::int16_t>(static_cast<int>(host_.RandomUnit() * kColours) + 1);
 }
 
 void Game::FillGridRandom() {
