@@ -5,8 +5,8 @@
 // (the build's audio folder, on the default sound device; SDL_AUDIODRIVER=dummy stands in for
 // one where there is none), and how soon an effect reaches the output. A level-0 game is also
 // measured with the gamepads looked for but none attached, and with an idle virtual pad
-// attached, against the same game with no gamepad support at all. Run by hand, for about two
-// minutes:
+// attached, against the same game with no gamepad support at all, and how soon the idle pad's
+// first press reaches the window. Run by hand, for about two minutes:
 //   cmake --build build-bench --target window_benchmark
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/window_benchmark     (or DISPLAY=:77 under Xvfb)
 // It exits with 0 when the bar is met, 2 when it is not.
@@ -64,6 +64,9 @@ constexpr int kEffectCount = 20;
 constexpr double kNoPadCpuBudgetPercent = 0.05;
 constexpr double kNoPadWakeBudgetPerSecond = 1.0;
 constexpr double kIdlePadCpuBudgetPercent = 0.15;
+constexpr int kFirstPressCount = 12;
+constexpr int kFirstPressIdleMs = 3200;
+constexpr double kFirstPressGoalMs = 20;
 
 double MsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -282,16 +285,58 @@ public:
         desc.naxes = SDL_CONTROLLER_AXIS_MAX;
         desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
         desc.name = "Benchmark pad";
-        if (SDL_JoystickAttachVirtualEx(&desc) < 0) Fail("no virtual pad");
+        const int index = SDL_JoystickAttachVirtualEx(&desc);
+        if (index < 0) Fail("no virtual pad");
+        joystick_ = SDL_JoystickOpen(index);
+        if (joystick_ == nullptr) Fail("the virtual pad does not open");
     }
     ~IdlePad() {
+        SDL_JoystickClose(joystick_);
         for (int index = SDL_NumJoysticks() - 1; index >= 0; --index) {
             if (SDL_JoystickIsVirtual(index)) SDL_JoystickDetachVirtual(index);
         }
     }
+    // As a hand would: SDL sees it at its next look at the devices.
+    void Button(SDL_GameControllerButton button, bool down) { SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0); }
     IdlePad(const IdlePad&) = delete;
     IdlePad& operator=(const IdlePad&) = delete;
+
+private:
+    SDL_Joystick* joystick_ = nullptr;
 };
+
+// The first press after the pad has lain idle for longer than the pads count it in use, from the
+// button going down to its key reaching the window's thread. The idle spans differ by a few
+// milliseconds so that the presses fall all over the pads' cycle of looks.
+std::vector<double> TimeFirstPresses(SdlPads& pads, IdlePad& pad) {
+    std::vector<double> latencyMs;
+    std::optional<Clock::time_point> pressedAt;
+    QEventLoop* awaitingKey = nullptr;
+    pads.onKey = [&](PadKey) {
+        if (pressedAt) latencyMs.push_back(MsBetween(*pressedAt, Clock::now()));
+        pressedAt.reset();
+        if (awaitingKey != nullptr) awaitingKey->quit();
+    };
+    // A loop of its own each time: its timer dies with it and cannot cut the next wait short.
+    const auto runFor = [&awaitingKey](int ms, bool untilKey) {
+        QEventLoop loop;
+        awaitingKey = untilKey ? &loop : nullptr;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+        awaitingKey = nullptr;
+    };
+    std::mt19937 random(7);
+    for (int i = 0; i < kFirstPressCount; ++i) {
+        runFor(kFirstPressIdleMs + std::uniform_int_distribution<int>(0, 100)(random), false);
+        pressedAt = Clock::now();
+        pad.Button(SDL_CONTROLLER_BUTTON_A, true);
+        runFor(kKeyTimeoutMs, true);
+        pressedAt.reset();
+        pad.Button(SDL_CONTROLLER_BUTTON_A, false);
+    }
+    pads.onKey = nullptr;
+    return latencyMs;
+}
 
 // Runs the event loop until the pads have found as many as expected; they look once a second.
 void WaitForPads(const SdlPads& pads, int attached) {
@@ -355,7 +400,7 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     RunTables tables;
     QtHost qtHost;
     MeasuringHost host(qtHost);
-    // As in the game, before the sound's thread starts SDL; ended later for the run without pads.
+    // As in the game; ended later for the run without pads.
     std::optional<SdlPads> pads(std::in_place, qtHost);
     // The build's audio folder: the program lies one folder deeper than the game's.
     SdlOutput::Settings sound;
@@ -387,10 +432,12 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     const CpuUse title = TimeTitleScreen();
     const TimedGame level0NoPad = PlayTimedGame(rig, 0, kLevel0WarmUpMs, kLevel0MeasureMs);
     TimedGame level0IdlePad;
+    std::vector<double> firstPresses;
     {
         IdlePad pad;
         WaitForPads(*pads, 1);
         level0IdlePad = PlayTimedGame(rig, 0, kLevel0WarmUpMs, kLevel0MeasureMs);
+        firstPresses = TimeFirstPresses(*pads, pad);
     }
     WaitForPads(*pads, 0);
     pads.reset();
@@ -420,6 +467,8 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     rows.push_back({"step lateness, both games, p99", Format("%.3f ms", allP99), std::to_string(allWaits.size()) + " waits"});
     AddSpreadRows(rows, "key to redrawn field", keys.latencyMs,
                   std::to_string(keys.latencyMs.size()) + " keys, " + std::to_string(keys.withoutRedraw) + " drew nothing");
+    AddSpreadRows(rows, "pad press after idle to its key", firstPresses,
+                  std::to_string(firstPresses.size()) + " of " + std::to_string(kFirstPressCount) + " presses, each after over 3 s idle");
     AddSpreadRows(rows, "PlayEffect to output", effects, std::to_string(effects.size()) + " of " + std::to_string(kEffectCount) +
                                                           " effects mixed, music on");
     rows.push_back({"resident memory at end (VmRSS)", Format("%.1f MiB", static_cast<double>(memory.residentKb) / 1024), ""});
@@ -441,11 +490,13 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     const double noPadCpu = level0NoPad.cpu.rusagePercent - cpu;
     const double noPadWakes = level0NoPad.pumpsPerSecond - level0.pumpsPerSecond;
     const double idlePadCpu = level0IdlePad.cpu.rusagePercent - cpu;
-    const bool padMet = noPadCpu <= kNoPadCpuBudgetPercent && noPadWakes <= kNoPadWakeBudgetPerSecond && idlePadCpu <= kIdlePadCpuBudgetPercent;
+    const double firstPressMs = firstPresses.size() == kFirstPressCount ? Percentile(firstPresses, 100) : kKeyTimeoutMs;
+    const bool padMet = noPadCpu <= kNoPadCpuBudgetPercent && noPadWakes <= kNoPadWakeBudgetPerSecond && idlePadCpu <= kIdlePadCpuBudgetPercent &&
+                        firstPressMs <= kFirstPressGoalMs;
     std::printf("gamepad budget %s: no pad attached %+.3f %% of a core (at most %+.2f %%) and %+.1f pumps per s (at most %+.0f), "
-                "idle pad attached %+.3f %% (at most %+.2f %%), %+.1f pumps per s\n",
+                "idle pad attached %+.3f %% (at most %+.2f %%), %+.1f pumps per s, first press after idle %.1f ms (at most %.0f ms)\n",
                 padMet ? "MET" : "NOT MET", noPadCpu, kNoPadCpuBudgetPercent, noPadWakes, kNoPadWakeBudgetPerSecond, idlePadCpu,
-                kIdlePadCpuBudgetPercent, level0IdlePad.pumpsPerSecond - level0.pumpsPerSecond);
+                kIdlePadCpuBudgetPercent, level0IdlePad.pumpsPerSecond - level0.pumpsPerSecond, firstPressMs, kFirstPressGoalMs);
     const double memoryMiB = static_cast<double>(memory.peakResidentKb) / 1024;
     const double effectMs = Percentile(effects, 100);
     const bool soundMet = cpu <= kSoundCpuGoalPercent && title.rusagePercent <= kSoundCpuGoalPercent && memoryMiB <= kMemoryGoalMiB && startUpMs <= kStartUpGoalMs &&

@@ -29,7 +29,6 @@ int RunProgram(int argc, char** argv, const std::function<void(MainWindow&)>& af
 
     RunTables tables;
     QtHost host;
-    // Before the sound, whose thread starts SDL's audio: SDL must not start from two threads at once.
     SdlPads pads(host);
     const QString audioFolder = FindAudioFolder(QCoreApplication::applicationDirPath());
     SdlSound sound(QFile::encodeName(audioFolder).toStdString());

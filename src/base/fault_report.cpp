@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sound/fault_report.h"
+#include "base/fault_report.h"
 
 #include <cstdio>
 

@@ -6,8 +6,9 @@
 
 namespace lumivorne {
 
-// Where the sound says what went wrong: one line a fault, without the program's name. Called on
-// the GUI thread and on the thread that opens the device, never on the audio thread.
+// Where the sound and the pads say what went wrong: one line a fault, without the program's
+// name. Called on the GUI thread and on the thread that opens the sound device, never on the
+// audio thread.
 using FaultReport = std::function<void(const std::string& line)>;
 
 // The game's own: "Lumivorne: <line>" on standard error.

@@ -2,7 +2,11 @@
 #include "pad/sdl_pads.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "base/sdl_parts.h"
+#include "core/ticks.h"
 
 namespace lumivorne {
 namespace {
@@ -32,12 +36,10 @@ PadButton ButtonOf(Uint8 button) {
 
 }  // namespace
 
-SdlPads::SdlPads(Host& clock) : clock_(clock) {
-    // SDL would turn SIGINT and SIGTERM into quit events that nobody reads here: Ctrl+C and kill
-    // must go on ending the game.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        std::fprintf(stderr, "Lumivorne: no gamepads (%s)\n", SDL_GetError());
+SdlPads::SdlPads(Host& clock, FaultReport report) : clock_(clock), report_(std::move(report)) {
+    std::string why;
+    if (!StartSdlPart(SDL_INIT_GAMECONTROLLER, why)) {
+        report_("no gamepads (" + why + ")");
         return;
     }
     started_ = true;
@@ -56,21 +58,19 @@ SdlPads::~SdlPads() {
     wake_.notify_one();
     watcher_.join();
     for (const auto& [pad, controller] : controllers_) SDL_GameControllerClose(controller);
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    EndSdlPart(SDL_INIT_GAMECONTROLLER);
 }
 
 void SdlPads::Watch() {
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point lastUse = Clock::now() - kInUseFor;
     std::unique_lock lock(mutex_);
     while (!stopping_) {
-        const bool inUse = holding_.load() || Clock::now() - lastUse < kInUseFor;
-        wake_.wait_for(lock, !attached_.load() ? kSearchInterval : inUse ? kPollInterval : kIdleInterval);
+        const std::chrono::milliseconds pace = attached_.load() ? kPollInterval : kSearchInterval;
+        pace_.store(pace.count());
+        wake_.wait_for(lock, pace);
         if (stopping_) break;
         lock.unlock();
         SDL_PumpEvents();
         if (SDL_HasEvents(SDL_JOYAXISMOTION, SDL_CONTROLLERDEVICEREMAPPED)) {
-            lastUse = Clock::now();
             // Once until the window's thread has taken the events in.
             if (!pollPosted_.exchange(true)) QMetaObject::invokeMethod(this, &SdlPads::Poll, Qt::QueuedConnection);
         }
@@ -89,7 +89,6 @@ void SdlPads::Poll() {
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(event);
     Press(keys_.Repeats(clock_.TickCount()));
     ScheduleRepeat();
-    holding_.store(keys_.NextRepeat().has_value());
     // A pad just attached is looked at often from now on, not after the search's second.
     if (attached_.exchange(!controllers_.empty()) != !controllers_.empty()) wake_.notify_one();
 }
@@ -100,8 +99,8 @@ void SdlPads::Handle(const SDL_Event& event) {
         case SDL_JOYDEVICEADDED:
             if (!SDL_IsGameController(event.jdevice.which)) {
                 const char* name = SDL_JoystickNameForIndex(event.jdevice.which);
-                std::fprintf(stderr, "Lumivorne: the controller \"%s\" has no known button layout and is not used\n",
-                             name != nullptr ? name : "?");
+                report_(std::string("the controller \"") + (name != nullptr ? name : "?") +
+                        "\" has no known button layout and is not used (SDL_GAMECONTROLLERCONFIG can give it one)");
             }
             break;
         case SDL_CONTROLLERDEVICEADDED:
@@ -158,7 +157,7 @@ void SdlPads::ScheduleRepeat() {
         repeat_.stop();
         return;
     }
-    repeat_.start(std::max(0, static_cast<int>(static_cast<std::int32_t>(*due - clock_.TickCount()))));
+    repeat_.start(std::max(0, static_cast<int>(TicksUntil(*due, clock_.TickCount()))));
 }
 
 }  // namespace lumivorne

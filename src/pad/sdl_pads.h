@@ -13,29 +13,26 @@
 #include <mutex>
 #include <thread>
 
+#include "base/fault_report.h"
 #include "core/host.h"
 #include "pad/pad_keys.h"
 
 namespace lumivorne {
 
 // The gamepads SDL knows in its standard controller layout, picked up and let go as they come
-// and go. A thread of its own has SDL look at the devices: once a second while none is attached;
-// every 16 ms while a pad is in use (touched in the last 3 s, or a direction held); every 100 ms
-// while it lies idle, since each look costs a wake-up. It wakes the window's thread only when a
-// pad did something, and a held direction wakes it for its repeats. SDL's events
-// and game controllers start here, before the sound starts SDL on its own thread: SDL's start-up
-// is not safe from two threads at once. When they fail to start, that is one line on stderr and
-// the game plays on without pads.
+// and go. A thread of its own has SDL look at the devices: once a second while none is attached,
+// every 16 ms while one is, so that a press is seen within 16 ms however long the pad lay idle
+// (SDL reads a pad only when asked to look). It wakes the window's thread only when a pad did
+// something, and a held direction wakes it for its repeats. When SDL's game controllers fail to
+// start, that is one line to the report and the game plays on without pads.
 class SdlPads : public QObject {
 public:
     // How often the devices are looked at, with a pad attached and without.
     static constexpr std::chrono::milliseconds kPollInterval{16};
-    static constexpr std::chrono::milliseconds kIdleInterval{100};
     static constexpr std::chrono::milliseconds kSearchInterval{1000};
-    static constexpr std::chrono::seconds kInUseFor{3};
 
     // clock: the host whose tick count times the repeats.
-    explicit SdlPads(Host& clock);
+    explicit SdlPads(Host& clock, FaultReport report = ReportOnStderr);
     ~SdlPads() override;
     SdlPads(const SdlPads&) = delete;
     SdlPads& operator=(const SdlPads&) = delete;
@@ -45,10 +42,12 @@ public:
     std::function<void(PadKey)> onKey;
 
     int Attached() const { return static_cast<int>(controllers_.size()); }
+    // How long the watcher now waits between its looks at the devices; zero until it first waits.
+    std::chrono::milliseconds Pace() const { return std::chrono::milliseconds(pace_.load()); }
 
     // Takes in what SDL has seen since the last time: pads that came or went, their buttons and
-    // sticks, and the repeats now due. The watcher and the repeat timer call it; tests may call
-    // it at any moment.
+    // sticks, and the repeats now due. The watcher and the repeat timer call it; tests on the
+    // game's virtual clock may call it at any moment.
     void Poll();
 
 private:
@@ -62,6 +61,7 @@ private:
     void ScheduleRepeat();
 
     Host& clock_;
+    const FaultReport report_;
     bool started_ = false;
     PadKeys keys_;
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;
@@ -71,7 +71,7 @@ private:
     std::condition_variable wake_;
     bool stopping_ = false;
     std::atomic<bool> attached_{false};
-    std::atomic<bool> holding_{false};
+    std::atomic<std::chrono::milliseconds::rep> pace_{0};
     std::atomic<bool> pollPosted_{false};
     // Started last, once everything it touches exists.
     std::thread watcher_;

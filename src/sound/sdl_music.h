@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "sound/fault_report.h"
+#include "base/fault_report.h"
 #include "sound/live_music.h"
 #include "sound/music_player.h"
 

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/sdl_output.h"
 
-#include <SDL.h>
 #include <alsa/asoundlib.h>
 
 #include <string>
 #include <utility>
+
+#include "base/sdl_parts.h"
 
 namespace lumivorne {
 namespace {
@@ -40,17 +41,16 @@ void SdlOutput::Open() {
     // Without a sound card libasound would print its own lines for every device SDL tries; ours
     // below says it once.
     snd_lib_error_set_handler(IgnoreAlsaError);
-    // SDL would turn SIGINT and SIGTERM into quit events that nobody reads here: Ctrl+C and kill
-    // must go on ending the game.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_AUDIO) != 0) {
-        settings_.report(std::string("no sound (") + SDL_GetError() + "), playing silent");
-        SDL_Quit();
+    // Only SDL's audio: a sound that fails leaves the pads playing.
+    std::string why;
+    if (!StartSdlPart(SDL_INIT_AUDIO, why)) {
+        settings_.report("no sound (" + why + "), playing silent");
         return;
     }
     // No format changes allowed: SDL converts, and the synthesizer can rely on 16-bit stereo.
     if (Mix_OpenAudioDevice(settings_.sampleRate, AUDIO_S16SYS, 2, settings_.bufferFrames, nullptr, 0) != 0) {
         settings_.report(std::string("no sound device (") + Mix_GetError() + "), playing silent");
+        EndSdlPart(SDL_INIT_AUDIO);
         return;
     }
     Mix_AllocateChannels(1);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "sound/effect_player.h"
-#include "sound/fault_report.h"
+#include "base/fault_report.h"
 #include "sound/sdl_music.h"
 
 namespace lumivorne {

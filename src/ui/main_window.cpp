@@ -154,10 +154,12 @@ void MainWindow::PadKeyDown(PadKey key) {
     }
     const int qtKey = QtKeyOf(key);
     if (qtKey == Qt::Key_F2) {
-        // As the menu's shortcut: with this window or one of its tool windows in front, and no
-        // modal window open.
+        // As the menu's shortcut: with this window or one of its tool windows in front, no modal
+        // window open, and no menu, which takes the keys while it is open.
         const bool tool = front != nullptr && front->windowType() == Qt::Tool && front->parentWidget() == this;
-        if (TakesInput(this) && (front == this || tool)) findChild<QAction*>(QStringLiteral("mnuNewGame"))->trigger();
+        if (TakesInput(this) && (front == this || tool) && QApplication::activePopupWidget() == nullptr) {
+            findChild<QAction*>(QStringLiteral("mnuNewGame"))->trigger();
+        }
         return;
     }
     // As a game key: only the field takes it, when it has the keyboard and no menu is open.

@@ -5,54 +5,22 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "pad/virtual_pad.h"
 #include "ui/highscores_window.h"
 #include "ui/window_rig.h"
 
 namespace lumivorne {
 namespace {
 
+using testing::VirtualPad;
 using testing::WhenModalOpens;
 using testing::WindowRig;
-
-// A pad in SDL's standard layout that the test holds in its hands: SDL's virtual joystick.
-class VirtualPad {
-public:
-    explicit VirtualPad(SDL_JoystickType type = SDL_JOYSTICK_TYPE_GAMECONTROLLER, const char* name = "Test pad") {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = static_cast<Uint16>(type);
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = name;
-        const int index = SDL_JoystickAttachVirtualEx(&desc);
-        EXPECT_GE(index, 0) << SDL_GetError();
-        joystick_ = SDL_JoystickOpen(index);
-        EXPECT_NE(joystick_, nullptr) << SDL_GetError();
-    }
-    ~VirtualPad() { Unplug(); }
-    VirtualPad(const VirtualPad&) = delete;
-    VirtualPad& operator=(const VirtualPad&) = delete;
-
-    void Button(SDL_GameControllerButton button, bool down) { SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0); }
-    void Axis(SDL_GameControllerAxis axis, int value) { SDL_JoystickSetVirtualAxis(joystick_, axis, static_cast<Sint16>(value)); }
-    void Unplug() {
-        if (joystick_ == nullptr) return;
-        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
-        SDL_JoystickClose(joystick_);
-        joystick_ = nullptr;
-        for (int index = 0; index < SDL_NumJoysticks(); ++index) {
-            if (SDL_JoystickGetDeviceInstanceID(index) == id) SDL_JoystickDetachVirtual(index);
-        }
-    }
-
-private:
-    SDL_Joystick* joystick_ = nullptr;
-};
 
 // Notes the keys that reach the field, whichever road they took.
 class FieldKeys : public QObject {
@@ -150,6 +118,14 @@ TEST(Gamepad, EachInputActsAsItsKeyWhereThatKeyWould) {
              play();
              list->close();
          }, false, true},
+        {"the Game menu open", [](PadRig& rig, const std::function<void()>& play) {
+             auto* menu = rig.window.findChild<QMenu*>(QStringLiteral("mnuGame"));
+             menu->popup(rig.window.mapToGlobal(QPoint(20, 20)));
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+             ASSERT_EQ(QApplication::activePopupWidget(), menu);
+             play();
+             menu->close();
+         }, false, false},
     };
     for (const Situation& situation : situations) {
         PadRig rig;

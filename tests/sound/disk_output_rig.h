@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "sound/fault_report.h"
+#include "base/fault_report.h"
 #include "sound/sdl_music.h"
 #include "sound/sdl_output.h"
 
