@@ -133,6 +133,27 @@ TEST(PadWatcher, AHeldDirectionRepeatsFromTheTimerUntilItsPadIsGone) {
     EXPECT_EQ(rig.keys, (std::vector<PadKey>{PadKey::Left, PadKey::Left, PadKey::Left, PadKey::End}));
 }
 
+// SDL 2.26 lets go of a pad's buttons before it says the pad is gone. Said gone while it still
+// holds a direction, as the pushed event says it here, the pad repeats no more either.
+TEST(PadWatcher, APadSaidGoneWhileHoldingADirectionRepeatsNoMore) {
+    WatchedPads rig;
+    VirtualPad pad;
+    ASSERT_TRUE(rig.AwaitAttached(1));
+    pad.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    ASSERT_TRUE(rig.AwaitKeys(1));
+    SDL_Event gone{};
+    gone.type = SDL_CONTROLLERDEVICEREMOVED;
+    gone.cdevice.which = pad.Id();
+    ASSERT_EQ(SDL_PushEvent(&gone), 1) << SDL_GetError();
+    ASSERT_TRUE(rig.AwaitAttached(0));
+    // Long past the repeat's delay; another pad coming has the pads look at the repeats again.
+    rig.clock.now += 1000;
+    VirtualPad other;
+    ASSERT_TRUE(rig.AwaitAttached(1));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(rig.keys, std::vector<PadKey>{PadKey::Left});
+}
+
 // A sound that cannot start takes only SDL's audio down: a pad already attached plays on, and
 // the pads end cleanly.
 TEST(PadWatcher, PadsPlayOnWhenTheSoundCannotStart) {

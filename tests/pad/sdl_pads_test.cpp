@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <functional>
 #include <memory>
 #include <string>
@@ -120,7 +121,8 @@ TEST(Gamepad, EachInputActsAsItsKeyWhereThatKeyWould) {
          }, false, true},
         {"the Game menu open", [](PadRig& rig, const std::function<void()>& play) {
              auto* menu = rig.window.findChild<QMenu*>(QStringLiteral("mnuGame"));
-             menu->popup(rig.window.mapToGlobal(QPoint(20, 20)));
+             QMenuBar* bar = rig.window.menuBar();
+             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
              ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
              ASSERT_EQ(QApplication::activePopupWidget(), menu);
              play();

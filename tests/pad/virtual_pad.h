@@ -34,6 +34,7 @@ public:
     void RawButton(int button, bool down) { SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0); }
     void Axis(SDL_GameControllerAxis axis, int value) { SDL_JoystickSetVirtualAxis(joystick_, axis, static_cast<Sint16>(value)); }
     SDL_JoystickGUID Guid() const { return SDL_JoystickGetGUID(joystick_); }
+    SDL_JoystickID Id() const { return SDL_JoystickInstanceID(joystick_); }
     void Unplug() {
         if (joystick_ == nullptr) return;
         const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
