@@ -61,6 +61,9 @@ SpeedLevelsWindow::SpeedLevelsWindow(Speeds& speeds, QWidget* parent) : QDialog(
     // Opening selects level 0 and shows it like any pick.
     ShowLevel(levelBox_->currentIndex());
     levelBox_->setFocus();
+    // The list shows its focus frame from the start, as after Tab: the player works this window
+    // by keyboard.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void SpeedLevelsWindow::ShowLevel(int level) { speedEdit_->setText(QString::number(speeds_.Period(level))); }
