@@ -61,8 +61,12 @@ SpeedLevelsWindow::SpeedLevelsWindow(Speeds& speeds, QWidget* parent) : QDialog(
     // Opening selects level 0 and shows it like any pick.
     ShowLevel(levelBox_->currentIndex());
     levelBox_->setFocus();
-    // The list shows its focus frame from the start, as after Tab: the player works this window
-    // by keyboard.
+}
+
+// The list shows its focus frame from the start, as after Tab: this window is worked by keyboard.
+// Showing a window forgets any keyboard use before, so it is set here.
+void SpeedLevelsWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
     setAttribute(Qt::WA_KeyboardFocusChange);
 }
 

@@ -146,6 +146,7 @@ TEST(HighscoresWindow, ComingBackToTheWindowKeepsWhatItShows) {
     SeenMessage answer;
     AnswerNextMessage(answer, QMessageBox::Yes);
     QTest::mouseClick(rig.Button("cmdReset"), Qt::LeftButton);
+    QCoreApplication::processEvents();  // the list takes the keys back from its question
     rig.Store("Cy", 50);  // a later game stored meanwhile
     QWidget other;
     other.show();
