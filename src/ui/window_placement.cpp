@@ -51,7 +51,10 @@ void PlaceClearOf(QWidget& window, const QWidget& onScreenOf, const std::vector<
             }
         }
     }
-    window.move(InsideArea({taken.front().right() + 1 + kGap, taken.front().top()}, size, area));
+    // Low beside the first: on a small screen it then covers that window's lower corner rather
+    // than what stands at its top.
+    const QRect& first = taken.front();
+    window.move(InsideArea({first.right() + 1 + kGap, first.bottom() + 1 - size.height()}, size, area));
 }
 
 }  // namespace lumivorne

@@ -15,7 +15,7 @@ void CentreOnScreen(QWidget& window, const QWidget& onScreenOf);
 
 // Moves window, its frame included, to the first place inside that available area that covers
 // none of the frames in taken: beside, below or above each of them in turn. Where no such place
-// is free, it goes beside the first one, as far as the screen allows.
+// is free, it goes beside the first one, level with its bottom, as far as the screen allows.
 void PlaceClearOf(QWidget& window, const QWidget& onScreenOf, const std::vector<QRect>& taken);
 
 }  // namespace lumivorne

@@ -61,6 +61,11 @@ def dialogs_clear_of_field(r):
     return not bad and named(r, "frmDialog"), f"dialogs {bad} over the main window {main} or off the area {r['area']}"
 
 
+def field_uncovered(r):
+    bad = [d["frame"] for d in r["windows"] if d["name"] != "frmMain" and overlap(d["frame"], r["field"])]
+    return not bad and named(r, "frmDialog"), f"windows {bad} over the field {r['field']}"
+
+
 def dialogs_apart(r):
     frames = [d["frame"] for d in named(r, "frmDialog")]
     apart = len(frames) == 2 and not overlap(frames[0], frames[1])
@@ -89,6 +94,7 @@ ROWS = [
     ("speed_value_box", {}, None, [("close:frmAdjustSpeedLevels", still_open("frmAdjustSpeedLevels"))]),
     ("list_modeless", {}, "1600x1000x24", [("new_game", no_window("frmHighscores"))]),
     ("game_over_dialog", {}, "1600x1000x24", [("new_game", dialogs_clear_of_field)]),
+    ("game_over_dialog", {}, None, [("new_game", field_uncovered)]),
     ("game_over_dialog", {}, "1600x1000x24", [("new_game", None), ("end_ranked", dialogs_apart)]),
     ("speed_value_box", {}, None, [("answer", active_is("frmAdjustSpeedLevels"))]),
     ("empty_name_box", {}, None, [("answer", active_is("frmDialog"))]),
