@@ -89,18 +89,23 @@ def every_window_on_the_area(r):
 # state, environment, screen, [(act, check)...]: an act is a driver command, close:<window>,
 # minimise or restore; check is None or a function of the report after the act.
 ROWS = [
+    # A window behind its own question refuses close requests (the list used to crash here).
     ("reset_box", {}, None, [("close:frmHighscores", still_open("frmHighscores"))]),
     ("empty_name_box", {}, None, [("close:frmDialog", still_open("frmDialog"))]),
     ("speed_value_box", {}, None, [("close:frmAdjustSpeedLevels", still_open("frmAdjustSpeedLevels"))]),
+    # New Game leaves the field clear; two dialogs never cover each other.
     ("list_modeless", {}, "1600x1000x24", [("new_game", no_window("frmHighscores"))]),
     ("game_over_dialog", {}, "1600x1000x24", [("new_game", dialogs_clear_of_field)]),
     ("game_over_dialog", {}, None, [("new_game", field_uncovered)]),
     ("game_over_dialog", {}, "1600x1000x24", [("new_game", None), ("end_ranked", dialogs_apart)]),
+    # Answered questions and closed windows give the keys back to the window that opened them.
     ("speed_value_box", {}, None, [("answer", active_is("frmAdjustSpeedLevels"))]),
     ("empty_name_box", {}, None, [("answer", active_is("frmDialog"))]),
     ("reset_box", {}, None, [("answer", active_is("frmHighscores"))]),
     ("game_over_dialog", {}, None, [("how_to_play", None), ("close_modal", active_is("frmDialog"))]),
+    # Minimised, the game pauses, and restoring does not resume it.
     ("playing", {}, None, [("minimise", paused), ("restore", paused)]),
+    # Twice the scale on a small screen: the main window's title bar stays on the screen.
     ("idle", {"QT_SCALE_FACTOR": "2"}, "1280x1024x24", [(None, every_window_on_the_area)]),
 ]
 
