@@ -37,6 +37,8 @@ public:
     void PauseCommand();
     // Called before a command opens a modal window.
     void PauseForWindow();
+    // The field went out of sight: a running game pauses as with P; only P resumes it.
+    void PauseOutOfSight();
 
     const GameState& State() const { return state_; }
     // For tests and tools that set up a position.

@@ -132,6 +132,11 @@ void Game::PauseCommand() {
     TogglePause();
 }
 
+void Game::PauseOutOfSight() {
+    if (newGamePending_ || quitting_ || state_.GameOver || state_.Paused) return;
+    TogglePause();
+}
+
 void Game::PauseForWindow() {
     if (newGamePending_ || quitting_ || state_.GameOver) return;
     state_.Paused = True;

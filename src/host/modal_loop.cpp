@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <vector>
 
@@ -46,14 +47,29 @@ bool IsInput(QEvent::Type type) {
     }
 }
 
+// A close request from the window manager (close box, Alt+F4, a kill key) to a secondary window
+// that waits for a modal window: the modal window is still being answered and may be the
+// window's own question. A window without a parent is the program's main window, whose close
+// ends the program in every state.
+bool IsRefusedClose(const QWidget* widget, const QEvent* event) {
+    return event->type() == QEvent::Close && event->spontaneous() && widget != nullptr && widget->isWindow() &&
+           widget->parentWidget() != nullptr && !TakesInput(widget);
+}
+
 // While a modal window runs, the player's input to every other window is dropped here, so those
 // windows look as they did (a disabled window would grey its menus, captions and pictures).
 // Shortcut events go to actions, not widgets: only those of the modal window's own widgets pass.
 class InputGate : public QObject {
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (!IsInput(event->type())) return false;
         const auto* widget = qobject_cast<const QWidget*>(receiver);
+        if (IsRefusedClose(widget, event)) {
+            // An event filtered out stays accepted, and an accepted close closes the window.
+            event->ignore();
+            BringModalForward();
+            return true;
+        }
+        if (!IsInput(event->type())) return false;
         if (widget == nullptr ? event->type() != QEvent::Shortcut : TakesInput(widget)) return false;
         if (event->type() == QEvent::MouseButtonPress) BringModalForward();
         return true;
@@ -88,6 +104,27 @@ private:
     QEventLoop& loop_;
 };
 
+// The window whose question or command this is: the window that owns it, or the window the
+// player was in when that belongs to the owner (a dialog of the main window, where a shortcut of
+// the main window opened a window).
+QWidget* OpenerOf(const QWidget& window) {
+    QWidget* active = QApplication::activeWindow();
+    QWidget* owner = window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
+    if (owner == nullptr) return active;
+    for (const QWidget* w = active; w != nullptr; w = w->parentWidget()) {
+        if (w == owner) return active;
+    }
+    return owner;
+}
+
+// Deferred, so that it comes after any activation the closed window still has on the way.
+void ReturnKeys(const QPointer<QWidget>& opener) {
+    if (opener == nullptr) return;
+    QTimer::singleShot(0, opener.data(), [opener] {
+        if (opener != nullptr && opener->isVisible() && !QCoreApplication::closingDown()) opener->activateWindow();
+    });
+}
+
 }  // namespace
 
 QWidget* ModalWindow() { return modalStack.empty() ? nullptr : modalStack.back().data(); }
@@ -106,6 +143,9 @@ bool TakesInput(const QWidget* widget) {
 
 void RunModal(QWidget* window) {
     QPointer<QWidget> guard(window);
+    // The window that opened this one gets the keys back afterwards; the window manager might
+    // give them to any other window of ours.
+    const QPointer<QWidget> opener = OpenerOf(*window);
     if (gate == nullptr) {
         gate = new InputGate;
         qApp->installEventFilter(gate);
@@ -125,6 +165,7 @@ void RunModal(QWidget* window) {
         delete gate;
         gate = nullptr;
     }
+    ReturnKeys(opener);
 }
 
 }  // namespace lumivorne

@@ -21,7 +21,8 @@ namespace lumivorne {
 // program is ending; a window minimised by the window manager stays modal. Meanwhile every other
 // window refuses the player's input but keeps its look, instead of being blocked by Qt's
 // application modality: a close request to the main window still reaches it, so the program can
-// end at once with this window open.
+// end at once with this window open, while close requests to the other windows are refused until
+// it closes. Afterwards the window the player was in gets the keys back.
 void RunModal(QWidget* window);
 
 // The window of the innermost RunModal still running, or null.

@@ -41,12 +41,14 @@ AboutWindow::AboutWindow(SoundEffects& audio, QWidget* parent) : QDialog(parent)
     setFixedSize(kClientSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    AddLabel(this, "Label2", QStringLiteral("LuMIvoRNE."), {16, 24, 289, 26}, CaptionFont(18), QColor(255, 255, 0));
+    // The three texts stand as one block in the middle of the frame, the name a little apart
+    // from its notice and the version line a little further.
+    AddLabel(this, "Label2", QStringLiteral("LuMIvoRNE."), {16, 22, 289, 26}, CaptionFont(18), QColor(255, 255, 0));
     QLabel* notice = AddLabel(this, "Label1",
                               QStringLiteral("Lumivorne \u00A9 2026 by its makers. Free software under the GNU GPL, version 3 or later."),
-                              {16, 48, 286, 31}, NoticeFont(), Qt::white);
+                              {16, 51, 286, 31}, NoticeFont(), Qt::white);
     notice->setWordWrap(true);
-    AddLabel(this, "lblVersion", VersionLine(), {16, 96, 286, 15}, NoticeFont(), Qt::white);
+    AddLabel(this, "lblVersion", VersionLine(), {16, 90, 286, 15}, NoticeFont(), Qt::white);
 }
 
 void AboutWindow::paintEvent(QPaintEvent*) {

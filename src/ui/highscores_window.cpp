@@ -2,6 +2,7 @@
 #include "ui/highscores_window.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include "host/message_box.h"
@@ -63,6 +64,8 @@ HighscoresWindow::HighscoresWindow(HighscoreTable& table, SoundEffects& audio, Q
                                     QStringLiteral("%1.").arg(i + 1, 2, 10, QLatin1Char('0')), QRect(16, RowY(i), 15, 14));
         nameLabels_[i] = PlaceLabel(this, QStringLiteral("lblNames(%1)").arg(i), QString(), QRect(kNameX, RowY(i), kNameWidth, 17));
         scoreLabels_[i] = PlaceLabel(this, QStringLiteral("lblScore(%1)").arg(i), QString(), QRect(kScoreX, RowY(i), 89, 17));
+        // Top-aligned in their different heights, the three texts of a row share one baseline.
+        for (QLabel* label : {position, nameLabels_[i], scoreLabels_[i]}) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (i == 0) {
             for (QLabel* label : {position, nameLabels_[0], scoreLabels_[0]}) SetTextColour(label, kBestRowGreen);
         }
@@ -70,8 +73,9 @@ HighscoresWindow::HighscoresWindow(HighscoreTable& table, SoundEffects& audio, Q
 
     resetButton_ = AddButton(this, "cmdReset", QStringLiteral("Reset"), QRect(16, 216, 89, 25));
     auto* closeButton = AddButton(this, "cmdClose", QStringLiteral("Close"), QRect(256, 216, 89, 25));
-    // Enter means Close unless Reset has the focus.
-    resetButton_->setAutoDefault(false);
+    // Enter means Close unless Reset has the focus; Reset then takes the default button's frame
+    // for that time, so only one button shows a frame.
+    resetButton_->setAutoDefault(true);
     closeButton->setDefault(true);
     connect(resetButton_, &QPushButton::clicked, this, &HighscoresWindow::Reset);
     connect(closeButton, &QPushButton::clicked, this, &HighscoresWindow::CloseCommand);
@@ -104,8 +108,12 @@ void HighscoresWindow::ShowName(int index, const QString& name) {
 }
 
 void HighscoresWindow::Reset() {
-    if (MessageBox(this, QStringLiteral("Are you sure you wish to clear all Highscores?"), MessageIcon::Question,
-                   MessageButtons::YesNo)) {
+    // The question pumps events: the program may end, and the list with it, before it is answered.
+    QPointer<HighscoresWindow> self(this);
+    const bool yes = MessageBox(this, QStringLiteral("Are you sure you wish to clear all Highscores?"), MessageIcon::Question,
+                                MessageButtons::YesNo);
+    if (self == nullptr) return;
+    if (yes) {
         for (int i = 0; i < HighscoreTable::kRanks; ++i) {
             ShowName(i, QStringLiteral("-"));
             scoreLabels_[i]->setText(QStringLiteral("0"));

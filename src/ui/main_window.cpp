@@ -110,6 +110,7 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::NewGameCommand() {
+    keeper_.ClearTheField();
     GiveKeysToField();
     audio_.StartGameMusic();
     game_.NewGame();
@@ -173,6 +174,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     game_.Quit();
     QCoreApplication::exit(0);
     event->accept();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) game_.PauseOutOfSight();
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::ToggleGemSet() {

@@ -63,6 +63,13 @@ SpeedLevelsWindow::SpeedLevelsWindow(Speeds& speeds, QWidget* parent) : QDialog(
     levelBox_->setFocus();
 }
 
+// The list shows its focus frame from the start, as after Tab: this window is worked by keyboard.
+// Showing a window forgets any keyboard use before, so it is set here.
+void SpeedLevelsWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 void SpeedLevelsWindow::ShowLevel(int level) { speedEdit_->setText(QString::number(speeds_.Period(level))); }
 
 void SpeedLevelsWindow::Accept() {

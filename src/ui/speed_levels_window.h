@@ -16,6 +16,9 @@ class SpeedLevelsWindow : public QDialog {
 public:
     SpeedLevelsWindow(Speeds& speeds, QWidget* parent);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void ShowLevel(int level);
     void Accept();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window_keeper.h"
 
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -11,6 +10,15 @@
 #include "host/modal_loop.h"
 
 namespace lumivorne {
+namespace {
+
+std::vector<QRect> OpenFrames(const std::vector<NewHighscoreDialog*>& windows) {
+    std::vector<QRect> frames;
+    for (const QWidget* window : windows) frames.push_back(window->frameGeometry());
+    return frames;
+}
+
+}  // namespace
 
 WindowKeeper::WindowKeeper(QWidget& owner, HighscoreTable& table, SoundEffects& audio)
     : owner_(owner), table_(table), audio_(audio) {}
@@ -26,15 +34,9 @@ void WindowKeeper::Prepare(QWidget* window) {
 void WindowKeeper::ShowModal(QWidget* window) {
     Prepare(window);
     RunModal(window);
-    // The keys go back to the main window without a click, whatever the window manager does;
-    // deferred, so that it comes after any activation the closed window still has on the way.
-    QTimer::singleShot(0, &owner_, [&owner = owner_] {
-        if (owner.isVisible()) owner.activateWindow();
-    });
 }
 
 void WindowKeeper::ShowModeless(QWidget* window) {
-    Prepare(window);
     window->show();
     window->raise();
     window->activateWindow();
@@ -47,6 +49,7 @@ void WindowKeeper::ShowHighscores(bool modal) {
     if (modal) {
         ShowModal(list);
     } else {
+        Prepare(list);
         ShowModeless(list);
     }
 }
@@ -55,8 +58,21 @@ void WindowKeeper::ShowNewHighscoreDialog(const HighscoreClaim& claim) {
     auto* dialog = new NewHighscoreDialog(table_, audio_, claim, &owner_);
     QObject::connect(dialog, &NewHighscoreDialog::highscoresWanted, dialog, [this] { ShowHighscores(false); });
     std::erase_if(dialogs_, [](const QPointer<NewHighscoreDialog>& d) { return d.isNull(); });
+    const std::vector<QRect> others = OpenFrames(OpenDialogs());
     dialogs_.emplace_back(dialog);
+    Prepare(dialog);
+    const auto coversIt = [dialog](const QRect& other) { return other.intersects(dialog->frameGeometry()); };
+    if (std::any_of(others.begin(), others.end(), coversIt)) PlaceClearOf(*dialog, owner_, others);
     ShowModeless(dialog);
+}
+
+void WindowKeeper::ClearTheField() {
+    if (list_) list_->close();
+    std::vector<QRect> taken{owner_.frameGeometry()};
+    for (NewHighscoreDialog* dialog : OpenDialogs()) {
+        PlaceClearOf(*dialog, owner_, taken);
+        taken.push_back(dialog->frameGeometry());
+    }
 }
 
 HighscoresWindow* WindowKeeper::OpenHighscores() const { return list_ && list_->isVisible() ? list_.data() : nullptr; }

@@ -18,7 +18,7 @@ class NewHighscoreDialog;
 // Opens the main window's secondary windows: centred on the screen, out of the task bar,
 // deleted when they close. It keeps the highscore list single: a list opened while another is
 // open replaces it, so the player always sees the table as it stands. Each New Highscore dialog
-// stays open with its own claim until the player answers it.
+// stays open with its own claim until the player answers it, and never opens over another.
 class WindowKeeper : public Windows {
 public:
     WindowKeeper(QWidget& owner, HighscoreTable& table, SoundEffects& audio);
@@ -28,6 +28,10 @@ public:
 
     // Returns when the player has closed the window, or the program is ending.
     void ShowModal(QWidget* window);
+
+    // Before a new game: the last game's list closes (it only shows the table), and its
+    // unanswered New Highscore dialogs move beside the main window, each clear of the others.
+    void ClearTheField();
 
     // The windows on screen now; one that has closed does not count while it awaits deletion.
     HighscoresWindow* OpenHighscores() const;

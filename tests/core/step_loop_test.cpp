@@ -60,6 +60,18 @@ TEST(StepLoop, StepsComeWhenTheirPeriodHasPassed) {
              PauseCommandAt(rig, 2000);
          },
          3000, {{0, 0}, {2801, 1}}},
+        {"out of sight skips the due step as P, and P resumes with a full period",
+         [](GameRig& rig) {
+             rig.host.At(300, [&rig] { rig.game.PauseOutOfSight(); });
+             rig.At(2000, keys::P);
+         },
+         3000, {{0, 0}, {2801, 1}}},
+        {"out of sight again keeps a paused game paused",
+         [](GameRig& rig) {
+             rig.At(300, keys::P);
+             rig.host.At(1000, [&rig] { rig.game.PauseOutOfSight(); });
+         },
+         3000, {{0, 0}}},
         {"a window opened mid-wait lets the due step happen on time",
          [](GameRig& rig) {
              rig.KeepModalOpenFor(200);

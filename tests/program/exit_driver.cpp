@@ -1,12 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real program, brings it into a named state by player input (and, where random play
 // would take too long, by laying out the field), prints "reached <state> <window id>", then asks it to end:
-//   exit_driver <state> menu|close|wait
+//   exit_driver <state> menu|close|wait|commands
 // menu chooses Exit, close closes the main window from inside, wait leaves the end to the caller
 // (a signal, or a close request from outside). The line also gives the main window's id on the
 // window system, for a caller that sends the close request as a window manager does.
+// commands then takes one command a line on standard input, as the player would act:
+//   report      prints the windows on screen as one line of JSON (see Report)
+//   answer      clicks the first button of the open message box
+//   close_modal closes the innermost modal window through its own way out
+//   new_game, how_to_play, exit   the menu commands
+//   end_ranked  ends the running game with a score that earns a rank
 #include <QAction>
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScreen>
+#include <QSocketNotifier>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +25,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <iostream>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -195,7 +207,66 @@ private:
             Trigger("mnuQuit");
         } else if (way_ == "close") {
             window_.windowHandle()->close();
+        } else if (way_ == "commands") {
+            commands_ = new QSocketNotifier(0, QSocketNotifier::Read, &window_);
+            QObject::connect(commands_, &QSocketNotifier::activated, [this] { ReadCommand(); });
         }
+    }
+
+    void ReadCommand() {
+        std::string command;
+        if (!std::getline(std::cin, command)) {
+            commands_->setEnabled(false);
+            return;
+        }
+        if (command == "report") {
+            Report();
+            return;
+        }
+        const std::map<std::string, std::function<void()>> acts = {
+            {"answer", [] { QTest::mouseClick(qobject_cast<QMessageBox*>(ModalWindow())->buttons().value(0), Qt::LeftButton); }},
+            {"close_modal", [] { ModalWindow()->close(); }},
+            {"new_game", [this] { Trigger("mnuNewGame"); }},
+            {"how_to_play", [this] { Trigger("mnuHowToPlay"); }},
+            {"exit", [this] { Trigger("mnuQuit"); }},
+            {"end_ranked", [this] { BlockTheSpawn(1); }},
+        };
+        const auto act = acts.find(command);
+        if (act == acts.end()) {
+            std::fprintf(stderr, "no command %s\n", command.c_str());
+            std::_Exit(2);
+        }
+        // Through the queue: a command may run a game or a modal window and return only when it ends.
+        QTimer::singleShot(0, &window_, act->second);
+    }
+
+    static QJsonArray Rect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+
+    // {"windows": [{"name", "id", "frame": [x, y, w, h]}...], "active": name, "modal": name, "paused": bool,
+    //  "area": the screen's available area, "field": the play field on the screen}
+    // A window's object name, or its class for one without (a message box).
+    static QString NameOf(const QWidget* window) {
+        if (window == nullptr) return {};
+        return window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className()) : window->objectName();
+    }
+
+    void Report() {
+        QJsonArray windows;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && !top->isMinimized()) windows.append(QJsonObject{{"name", NameOf(top)},
+                                            {"id", static_cast<qint64>(top->winId())},
+                                            {"frame", Rect(top->frameGeometry())}});
+        }
+        const QWidget* field = Control<QWidget>(&window_, "picGrid");
+        const QJsonObject report{{"windows", windows},
+                                 {"active", NameOf(QApplication::activeWindow())},
+                                 {"modal", NameOf(ModalWindow())},
+                                 {"minimised", window_.isMinimized()},
+                                 {"paused", TheGame().State().Paused != False},
+                                 {"area", Rect(window_.screen()->availableGeometry())},
+                                 {"field", Rect(QRect(field->mapToGlobal(QPoint(0, 0)), field->size()))}};
+        std::printf("%s\n", QJsonDocument(report).toJson(QJsonDocument::Compact).constData());
+        std::fflush(stdout);
     }
 
     MainWindow& window_;
@@ -205,6 +276,7 @@ private:
     QTimer giveUp_;
     std::vector<Step> steps_;
     std::size_t next_ = 0;
+    QSocketNotifier* commands_ = nullptr;
 };
 
 }  // namespace
@@ -212,7 +284,7 @@ private:
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: exit_driver <state> menu|close|wait\n");
+        std::fprintf(stderr, "usage: exit_driver <state> menu|close|wait|commands\n");
         return 2;
     }
     std::optional<lumivorne::Driver> driver;

@@ -146,6 +146,7 @@ TEST(HighscoresWindow, ComingBackToTheWindowKeepsWhatItShows) {
     SeenMessage answer;
     AnswerNextMessage(answer, QMessageBox::Yes);
     QTest::mouseClick(rig.Button("cmdReset"), Qt::LeftButton);
+    QCoreApplication::processEvents();  // the list takes the keys back from its question
     rig.Store("Cy", 50);  // a later game stored meanwhile
     QWidget other;
     other.show();
@@ -173,6 +174,46 @@ TEST(HighscoresWindow, NamesShowAsTypedAndLongOnesStayClearOfTheScores) {
     EXPECT_TRUE(shown->text().endsWith(QChar(0x2026))) << shown->text().toStdString();
     EXPECT_LT(64 + shown->fontMetrics().horizontalAdvance(shown->text()), 248);
     EXPECT_EQ(rig.table.Entry(8).Name, longName);
+}
+
+TEST(HighscoresWindow, WithResetFocusedOnlyResetShowsAFrameAndEnterPressesIt) {
+    ListRig rig({{"Ann", 30}});
+    rig.Open();
+    QPushButton* reset = rig.Button("cmdReset");
+    QPushButton* close = rig.Button("cmdClose");
+    EXPECT_TRUE(close->isDefault()) << "Close starts with the default button's frame";
+    reset->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(close->isDefault()) << "Close keeps no frame beside Reset's";
+    SeenMessage seen;
+    AnswerNextMessage(seen, QMessageBox::No);
+    QTest::keyClick(reset, Qt::Key_Return);
+    EXPECT_EQ(seen.text, QStringLiteral("Are you sure you wish to clear all Highscores?"));
+    EXPECT_FALSE(reset->isEnabled());
+}
+
+// The lowest row with text in it, on the window's own picture: where the text stands.
+int Baseline(const QImage& image, const QRect& place) {
+    const qreal dpr = image.devicePixelRatio();
+    for (int y = static_cast<int>((place.bottom() + 1) * dpr) - 1; y >= place.top() * dpr; --y) {
+        for (int x = static_cast<int>(place.left() * dpr); x < (place.right() + 1) * dpr; ++x) {
+            if (image.pixelColor(x, y).lightness() < 128) return y;
+        }
+    }
+    return -1;
+}
+
+TEST(HighscoresWindow, PositionNameAndScoreOfARowStandOnOneLine) {
+    // Digits and letters without descenders end on the baseline.
+    ListRig rig({{"Ann", 30}, {"Bob", 20}});
+    rig.Open();
+    const QImage image = rig.window->grab().toImage();
+    for (int row : {0, 1}) {
+        const int position = Baseline(image, rig.Label(QStringLiteral("lblPosition(%1)").arg(row))->geometry());
+        EXPECT_NE(position, -1) << row;
+        for (const char* label : {"lblNames(%1)", "lblScore(%1)"}) {
+            EXPECT_EQ(Baseline(image, rig.Label(QString::fromLatin1(label).arg(row))->geometry()), position) << label << row;
+        }
+    }
 }
 
 TEST(HighscoresWindow, CloseAndEnterCloseWithAClick) {

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <cstdlib>
+#include <vector>
 
 #include "ui/artwork.h"
 #include "ui/version_line.h"
@@ -51,8 +53,8 @@ TEST(InformationWindows, AboutIsABorderlessBlackBoxWithAWhiteFrameNameNoticeAndV
         EXPECT_TRUE(notice->text().contains(QStringLiteral("GNU GPL, version 3 or later"))) << "names the game's licence";
         EXPECT_LE(notice->heightForWidth(notice->width()), notice->height()) << "the notice fits its two lines";
         EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.0.01"));
-        for (const auto& [name, place] : {std::pair{"Label2", QRect(16, 24, 289, 26)}, std::pair{"Label1", QRect(16, 48, 286, 31)},
-                                          std::pair{"lblVersion", QRect(16, 96, 286, 15)}}) {
+        for (const auto& [name, place] : {std::pair{"Label2", QRect(16, 22, 289, 26)}, std::pair{"Label1", QRect(16, 51, 286, 31)},
+                                          std::pair{"lblVersion", QRect(16, 90, 286, 15)}}) {
             EXPECT_EQ(about->findChild<QLabel*>(QString::fromLatin1(name))->geometry(), place) << name;
         }
         const QImage image = about->grab().toImage();
@@ -65,6 +67,35 @@ TEST(InformationWindows, AboutIsABorderlessBlackBoxWithAWhiteFrameNameNoticeAndV
                                             std::pair{QPoint(160, 127), QColor(Qt::white)}, std::pair{QPoint(160, 125), QColor(Qt::black)}}) {
             EXPECT_EQ(at(point.x(), point.y()), colour) << point.x() << "," << point.y();
         }
+    });
+}
+
+// The rows of the picture with text in them, as runs [first, last], inside the white frame.
+std::vector<std::pair<int, int>> TextRows(const QImage& image) {
+    std::vector<std::pair<int, int>> runs;
+    for (int y = 3; y < 127; ++y) {
+        bool ink = false;
+        for (int x = 4; x < 318 && !ink; ++x) ink = image.pixelColor(x, y).lightness() > 60;
+        if (!ink) continue;
+        if (!runs.empty() && runs.back().second == y - 1) {
+            runs.back().second = y;
+        } else {
+            runs.emplace_back(y, y);
+        }
+    }
+    return runs;
+}
+
+TEST(InformationWindows, AboutsTextsStandAsOneBlockInTheMiddleOfTheFrame) {
+    WindowRig rig;
+    OpenAndLook(rig, "mnuAbout", [](QWidget* about) {
+        const auto runs = TextRows(about->grab().toImage());
+        // The name, the notice's two lines, the version.
+        ASSERT_EQ(runs.size(), 4U);
+        const int above = runs.front().first - 3;
+        const int below = 126 - runs.back().second;
+        EXPECT_LE(std::abs(above - below), 2) << above << " empty above, " << below << " below";
+        EXPECT_GE(runs[1].first - runs[0].second - 1, 6) << "the name stands apart from its notice";
     });
 }
 

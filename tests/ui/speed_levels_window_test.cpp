@@ -82,6 +82,15 @@ TEST(SpeedLevelsWindow, OpensAtLevelZeroWithItsValueTheListFocusedAndTheControls
     EXPECT_FALSE(rig.Button("cmdEdit_Speeds")->autoDefault());
 }
 
+TEST(SpeedLevelsWindow, TheLevelListShowsItsFocusFrameFromTheStartAsAfterTab) {
+    EditorRig rig;
+    const QImage opened = rig.Levels()->grab().toImage();
+    // Once round the four controls and back to the list, by keyboard.
+    for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(rig.Levels()->hasFocus());
+    EXPECT_EQ(rig.Levels()->grab().toImage(), opened);
+}
+
 TEST(SpeedLevelsWindow, AcceptStoresAConvertedValueOrReportsTheTextAndChangesNothing) {
     const struct {
         const char* typed;

@@ -184,7 +184,8 @@ TEST(WindowKeeper, F2FromTheWindowOfAGamesEndGivesTheKeysToTheField) {
         press(Qt::Key_F2);
         EXPECT_EQ(columnBefore, 2) << score;
         EXPECT_EQ(columnAfter, 1) << score << ": Left moved the new piece";
-        EXPECT_TRUE(frontOpen) << score << ": the window stays open beside the game";
+        // The list only shows the table and closes; the dialog keeps its claim beside the game.
+        EXPECT_EQ(frontOpen, score > 0) << score;
         EXPECT_TRUE(mainActive) << score << ": the main window is the active one again";
     }
 }
