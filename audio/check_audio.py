@@ -25,7 +25,7 @@ import numpy as np
 import part_renders
 from known_melodies import quotations
 from loudness import Loudness, block_powers, integrated, read_wav
-from render_music import RATE, score_frames
+from render_music import PEAK_CEILING, RATE, TARGET_LUFS, score_frames
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TRACKS = ['track00.mid', 'track01.mid', 'track02.mid', 'track03.mid']
@@ -34,7 +34,8 @@ SETUP = {'program_change', 'control_7'}
 # The SoundFont and the voices the live player falls back to when a rendering is missing.
 LIVE_SOUNDFONT = '/usr/share/sounds/sf2/TimGM6mb.sf2'
 MOST_VOICES = 56
-TRACK_SPREAD = 1.5  # LU either side of the tracks' mean
+TRACK_SPREAD = 0.5  # LU either side of the renderer's target
+DC_OFFSET = -60.0  # dBFS, the most a channel's mean may stand at
 EFFECT_ABOVE_MUSIC = 10.0  # LU, an effect's momentary maximum over the music's mean
 PART_BELOW_LOUDEST = 18.0  # LU, the quietest part under its track's loudest
 
@@ -169,6 +170,9 @@ def rendered_faults(folder, soundfont):
                 faults.append(f'{name}: rendering of {len(x)} frames, score of '
                               f'{score_frames(os.path.join(music, name))}: the loop would not meet')
             tracks[name] = Loudness(x, rate)
+            offset = 20 * math.log10(max(float(np.max(np.abs(np.mean(x, axis=0)))), 1e-10))
+            if offset > DC_OFFSET:
+                faults.append(f'{name}: DC offset of {offset:.1f} dBFS')
         effects = {name: effect_loudness(os.path.join(folder, 'sounds', name)) for name in EFFECTS}
         parts = {name: job.result() for name, job in parts.items()}
         live = {name: job.result() for name, job in live.items()}
@@ -180,8 +184,10 @@ def rendered_faults(folder, soundfont):
                      f'{m.sample_peak:>8.1f} dBFS{m.true_peak:>6.1f} dBFS')
     table.append(f'music mean {mean:.1f} LUFS')
     for name, m in tracks.items():
-        if abs(m.integrated - mean) > TRACK_SPREAD:
-            faults.append(f'{name}: {m.integrated:.1f} LUFS, the tracks\' mean {mean:.1f}')
+        if abs(m.integrated - TARGET_LUFS) > TRACK_SPREAD:
+            faults.append(f'{name}: {m.integrated:.1f} LUFS, the target {TARGET_LUFS:.1f}')
+        if m.true_peak > PEAK_CEILING:
+            faults.append(f'{name}: true peak {m.true_peak:.1f} dBTP over {PEAK_CEILING:.1f}')
     for name, m in effects.items():
         if m.momentary_max > mean + EFFECT_ABOVE_MUSIC:
             faults.append(f'{name}: momentarily {m.momentary_max - mean:.1f} LU above the music')
