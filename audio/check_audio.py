@@ -24,7 +24,7 @@ import numpy as np
 
 import part_renders
 from known_melodies import quotations
-from loudness import Loudness, block_powers, integrated, read_wav
+from loudness import Loudness, block_powers, integrated, k_weighted, lufs, read_wav
 from render_music import PEAK_CEILING, RATE, TARGET_LUFS, score_frames
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -38,6 +38,11 @@ TRACK_SPREAD = 0.5  # LU either side of the renderer's target
 DC_OFFSET = -60.0  # dBFS, the most a channel's mean may stand at
 EFFECT_ABOVE_MUSIC = 10.0  # LU, an effect's momentary maximum over the music's mean
 PART_BELOW_LOUDEST = 18.0  # LU, the quietest part under its track's loudest
+# The joins as the game plays them: the title into itself, the game tracks round.
+JOINS = [('track00.mid', 'track00.mid'), ('track01.mid', 'track02.mid'), ('track02.mid', 'track03.mid'),
+         ('track03.mid', 'track01.mid')]
+JOIN_SPAN = 3.0  # s either side of a join, as short-term loudness measures
+JOIN_DROP = 3.0  # LU, the most the level may fall across a join
 
 
 def music_faults(path):
@@ -149,6 +154,24 @@ def live_voices(midi):
     return int(voices.max())
 
 
+def short_term(x, rate):
+    """The loudness of a stretch as one short-term block."""
+    y = k_weighted(x, rate)
+    return float(lufs(np.sum(np.mean(y * y, axis=0))))
+
+
+def join_faults(samples, rate):
+    """samples: {track: (its opening, its end)}, JOIN_SPAN each. The level change across each join,
+    and a fault for a drop."""
+    faults, table = [], []
+    for before, after in JOINS:
+        change = short_term(samples[after][0], rate) - short_term(samples[before][1], rate)
+        table.append(f'join {before[:-4]} -> {after[:-4]}: {change:+.1f} LU')
+        if change < -JOIN_DROP:
+            faults.append(f'{before} -> {after}: the level drops {-change:.1f} LU across the join')
+    return faults, table
+
+
 def effect_loudness(path):
     """An effect as a stereo device plays it, with silence around it so that even the shortest
     fills a momentary block."""
@@ -163,9 +186,11 @@ def rendered_faults(folder, soundfont):
     with ProcessPoolExecutor(max_workers=os.cpu_count()) as pool:
         parts = {name: pool.submit(part_loudness, os.path.join(music, name), soundfont) for name in TRACKS}
         live = {name: pool.submit(live_voices, os.path.join(music, name)) for name in TRACKS}
-        tracks = {}
+        tracks, samples = {}, {}
         for name in TRACKS:
             x, rate = decoded(os.path.join(music, name.replace('.mid', '.flac')))
+            span = round(JOIN_SPAN * rate)
+            samples[name] = (x[:span], x[-span:])
             if len(x) != score_frames(os.path.join(music, name)):
                 faults.append(f'{name}: rendering of {len(x)} frames, score of '
                               f'{score_frames(os.path.join(music, name))}: the loop would not meet')
@@ -177,6 +202,9 @@ def rendered_faults(folder, soundfont):
         parts = {name: job.result() for name, job in parts.items()}
         live = {name: job.result() for name, job in live.items()}
 
+    at_joins, join_table = join_faults(samples, RATE)
+    faults += at_joins
+    table += join_table
     mean = sum(t.integrated for t in tracks.values()) / len(tracks)
     table.append(f'{"file":16}{"integrated":>12}{"momentary max":>15}{"sample peak":>13}{"true peak":>11}')
     for name, m in list(tracks.items()) + list(effects.items()):
