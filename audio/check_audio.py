@@ -6,8 +6,8 @@ Run: /usr/bin/python3 audio/check_audio.py [BUILD_AUDIO_FOLDER SOUNDFONT]
   (exit status 1 and a list of faults if any)
 Reads only the files in audio/music and audio/sounds, never the scores that made them. Given the
 build's audio folder and the SoundFont the build rendered with, it also measures what the player
-hears: the renderings' lengths and loudness against the effects', and every part of every track
-rendered alone.
+hears: the renderings' lengths and loudness against the effects', the joins, the live player's
+level, and every part of every track rendered alone.
 """
 
 import math
@@ -43,6 +43,7 @@ JOINS = [('track00.mid', 'track00.mid'), ('track01.mid', 'track02.mid'), ('track
          ('track03.mid', 'track01.mid')]
 JOIN_SPAN = 3.0  # s either side of a join, as short-term loudness measures
 JOIN_DROP = 3.0  # LU, the most the level may fall across a join
+LIVE_SPREAD = 3.0  # LU, the live player's loudness at its measured gain either side of the renderings'
 
 
 def music_faults(path):
@@ -154,6 +155,15 @@ def live_voices(midi):
     return int(voices.max())
 
 
+def live_loudness(midi):
+    """(gain, integrated LUFS) of the track as the live player plays it, at the gain the build
+    measured for it."""
+    with open(midi.replace('.mid', '.level')) as f:
+        gain = float(f.read().split()[1])
+    x, _ = part_renders.render(mido.MidiFile(midi), LIVE_SOUNDFONT, score_frames(midi), live=True)
+    return gain, integrated(block_powers(x * gain, RATE))
+
+
 def short_term(x, rate):
     """The loudness of a stretch as one short-term block."""
     y = k_weighted(x, rate)
@@ -186,6 +196,7 @@ def rendered_faults(folder, soundfont):
     with ProcessPoolExecutor(max_workers=os.cpu_count()) as pool:
         parts = {name: pool.submit(part_loudness, os.path.join(music, name), soundfont) for name in TRACKS}
         live = {name: pool.submit(live_voices, os.path.join(music, name)) for name in TRACKS}
+        live_levels = {name: pool.submit(live_loudness, os.path.join(music, name)) for name in TRACKS}
         tracks, samples = {}, {}
         for name in TRACKS:
             x, rate = decoded(os.path.join(music, name.replace('.mid', '.flac')))
@@ -201,6 +212,7 @@ def rendered_faults(folder, soundfont):
         effects = {name: effect_loudness(os.path.join(folder, 'sounds', name)) for name in EFFECTS}
         parts = {name: job.result() for name, job in parts.items()}
         live = {name: job.result() for name, job in live.items()}
+        live_levels = {name: job.result() for name, job in live_levels.items()}
 
     at_joins, join_table = join_faults(samples, RATE)
     faults += at_joins
@@ -219,6 +231,10 @@ def rendered_faults(folder, soundfont):
     for name, m in effects.items():
         if m.momentary_max > mean + EFFECT_ABOVE_MUSIC:
             faults.append(f'{name}: momentarily {m.momentary_max - mean:.1f} LU above the music')
+    for name, (gain, level) in live_levels.items():
+        table.append(f'{name} live: {level:.1f} LUFS at {gain:.2f} times the synthesizer\'s gain')
+        if abs(level - TARGET_LUFS) > LIVE_SPREAD:
+            faults.append(f'{name}: {level:.1f} LUFS live, the renderings {TARGET_LUFS:.1f}')
     music_peak = max(m.true_peak_linear for m in tracks.values())
     effect_peak = max(m.true_peak_linear for m in effects.values())
     if music_peak + effect_peak >= 1.0:

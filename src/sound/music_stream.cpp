@@ -18,39 +18,25 @@ void Silence(std::int16_t* samples, int frames) {
 }  // namespace
 
 void MusicStream::PlayRendered(std::unique_ptr<RenderedTrack> track, Repeat repeat) {
+    Replace(Source::Rendered, std::move(track), repeat);
+}
+
+void MusicStream::PlayLive() { Replace(Source::Live, nullptr, Repeat::Once); }
+
+void MusicStream::Stop() { Replace(Source::None, nullptr, Repeat::Once); }
+
+void MusicStream::Replace(Source source, std::unique_ptr<RenderedTrack> track, Repeat repeat) {
     std::unique_ptr<RenderedTrack> last;
     std::unique_ptr<RenderedTrack> lastQueued;
     std::lock_guard lock(mutex_);
     // Closed once the lock is let go, so the audio thread never waits on a file.
     last = std::exchange(rendered_, std::move(track));
     lastQueued = std::move(queued_);
-    source_ = Source::Rendered;
+    source_ = source;
     repeat_ = repeat;
     ended_ = followed_ = false;
     gain_ = 1.0;
     step_ = 0.0;
-}
-
-void MusicStream::PlayLive() {
-    std::unique_ptr<RenderedTrack> last;
-    std::unique_ptr<RenderedTrack> lastQueued;
-    std::lock_guard lock(mutex_);
-    last = std::move(rendered_);
-    lastQueued = std::move(queued_);
-    source_ = Source::Live;
-    ended_ = followed_ = false;
-    gain_ = 1.0;
-    step_ = 0.0;
-}
-
-void MusicStream::Stop() {
-    std::unique_ptr<RenderedTrack> last;
-    std::unique_ptr<RenderedTrack> lastQueued;
-    std::lock_guard lock(mutex_);
-    last = std::move(rendered_);
-    lastQueued = std::move(queued_);
-    source_ = Source::None;
-    ended_ = followed_ = false;
 }
 
 void MusicStream::Queue(std::unique_ptr<RenderedTrack> next) {

@@ -50,6 +50,7 @@ public:
     Events Fill(std::int16_t* samples, int frames);
 
 private:
+    void Replace(Source source, std::unique_ptr<RenderedTrack> track, Repeat repeat);
     // Up to the frames asked, from the source; silence past an end.
     void ReadSource(std::int16_t* samples, int frames, Events& events);
     void ReadRendered(std::int16_t* samples, int frames, Events& events);

@@ -2,10 +2,10 @@
 #include "sound/sdl_music.h"
 
 #include <filesystem>
-#include <string_view>
 #include <thread>
 #include <utility>
 
+#include "sound/live_level.h"
 #include "sound/midi_file.h"
 
 namespace lumivorne {
@@ -18,10 +18,7 @@ constexpr int kChangeFadeMs = 400;
 // heard.
 constexpr int kSwitchFadeMs = 10;
 
-std::string RenderingOf(const std::string& midiPath) {
-    const std::string_view suffix = ".mid";
-    return (midiPath.ends_with(suffix) ? midiPath.substr(0, midiPath.size() - suffix.size()) : midiPath) + ".flac";
-}
+std::string RenderingOf(const std::string& midiPath) { return BesideMidi(midiPath, ".flac"); }
 
 }  // namespace
 
@@ -145,7 +142,8 @@ SdlMusic::LiveStart SdlMusic::StartLive(const std::string& path) {
     if (synth_ == Synth::Unloaded) LoadSynth();
     if (synth_ == Synth::Loading) return LiveStart::Waiting;
     if (synth_ == Synth::Failed) return LiveStart::Unplayable;
-    live_->Start(std::move(midi), repeat_);
+    const double level = LiveLevel(path, midi);
+    live_->Start(std::move(midi), repeat_, level);
     stream_.PlayLive();
     return LiveStart::Started;
 }
