@@ -6,8 +6,8 @@ Run: /usr/bin/python3 audio/check_audio.py [BUILD_AUDIO_FOLDER SOUNDFONT]
   (exit status 1 and a list of faults if any)
 Reads only the files in audio/music and audio/sounds, never the scores that made them. Given the
 build's audio folder and the SoundFont the build rendered with, it also measures what the player
-hears: the renderings' lengths and loudness against the effects', and every part of every track
-rendered alone.
+hears: the renderings' lengths and loudness against the effects', the joins, the live player's
+level, and every part of every track rendered alone.
 """
 
 import math
@@ -24,8 +24,8 @@ import numpy as np
 
 import part_renders
 from known_melodies import quotations
-from loudness import Loudness, block_powers, integrated, read_wav
-from render_music import RATE, score_frames
+from loudness import Loudness, block_powers, integrated, k_weighted, lufs, read_wav
+from render_music import PEAK_CEILING, RATE, TARGET_LUFS, score_frames
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TRACKS = ['track00.mid', 'track01.mid', 'track02.mid', 'track03.mid']
@@ -34,9 +34,16 @@ SETUP = {'program_change', 'control_7'}
 # The SoundFont and the voices the live player falls back to when a rendering is missing.
 LIVE_SOUNDFONT = '/usr/share/sounds/sf2/TimGM6mb.sf2'
 MOST_VOICES = 56
-TRACK_SPREAD = 1.5  # LU either side of the tracks' mean
+TRACK_SPREAD = 0.5  # LU either side of the renderer's target
+DC_OFFSET = -60.0  # dBFS, the most a channel's mean may stand at
 EFFECT_ABOVE_MUSIC = 10.0  # LU, an effect's momentary maximum over the music's mean
 PART_BELOW_LOUDEST = 18.0  # LU, the quietest part under its track's loudest
+# The joins as the game plays them: the title into itself, the game tracks round.
+JOINS = [('track00.mid', 'track00.mid'), ('track01.mid', 'track02.mid'), ('track02.mid', 'track03.mid'),
+         ('track03.mid', 'track01.mid')]
+JOIN_SPAN = 3.0  # s either side of a join, as short-term loudness measures
+JOIN_DROP = 3.0  # LU, the most the level may fall across a join
+LIVE_SPREAD = 3.0  # LU, the live player's loudness at its measured gain either side of the renderings'
 
 
 def music_faults(path):
@@ -148,6 +155,33 @@ def live_voices(midi):
     return int(voices.max())
 
 
+def live_loudness(midi):
+    """(gain, integrated LUFS) of the track as the live player plays it, at the gain the build
+    measured for it."""
+    with open(midi.replace('.mid', '.level')) as f:
+        gain = float(f.read().split()[1])
+    x, _ = part_renders.render(mido.MidiFile(midi), LIVE_SOUNDFONT, score_frames(midi), live=True)
+    return gain, integrated(block_powers(x * gain, RATE))
+
+
+def short_term(x, rate):
+    """The loudness of a stretch as one short-term block."""
+    y = k_weighted(x, rate)
+    return float(lufs(np.sum(np.mean(y * y, axis=0))))
+
+
+def join_faults(samples, rate):
+    """samples: {track: (its opening, its end)}, JOIN_SPAN each. The level change across each join,
+    and a fault for a drop."""
+    faults, table = [], []
+    for before, after in JOINS:
+        change = short_term(samples[after][0], rate) - short_term(samples[before][1], rate)
+        table.append(f'join {before[:-4]} -> {after[:-4]}: {change:+.1f} LU')
+        if change < -JOIN_DROP:
+            faults.append(f'{before} -> {after}: the level drops {-change:.1f} LU across the join')
+    return faults, table
+
+
 def effect_loudness(path):
     """An effect as a stereo device plays it, with silence around it so that even the shortest
     fills a momentary block."""
@@ -162,17 +196,27 @@ def rendered_faults(folder, soundfont):
     with ProcessPoolExecutor(max_workers=os.cpu_count()) as pool:
         parts = {name: pool.submit(part_loudness, os.path.join(music, name), soundfont) for name in TRACKS}
         live = {name: pool.submit(live_voices, os.path.join(music, name)) for name in TRACKS}
-        tracks = {}
+        live_levels = {name: pool.submit(live_loudness, os.path.join(music, name)) for name in TRACKS}
+        tracks, samples = {}, {}
         for name in TRACKS:
             x, rate = decoded(os.path.join(music, name.replace('.mid', '.flac')))
+            span = round(JOIN_SPAN * rate)
+            samples[name] = (x[:span], x[-span:])
             if len(x) != score_frames(os.path.join(music, name)):
                 faults.append(f'{name}: rendering of {len(x)} frames, score of '
                               f'{score_frames(os.path.join(music, name))}: the loop would not meet')
             tracks[name] = Loudness(x, rate)
+            offset = 20 * math.log10(max(float(np.max(np.abs(np.mean(x, axis=0)))), 1e-10))
+            if offset > DC_OFFSET:
+                faults.append(f'{name}: DC offset of {offset:.1f} dBFS')
         effects = {name: effect_loudness(os.path.join(folder, 'sounds', name)) for name in EFFECTS}
         parts = {name: job.result() for name, job in parts.items()}
         live = {name: job.result() for name, job in live.items()}
+        live_levels = {name: job.result() for name, job in live_levels.items()}
 
+    at_joins, join_table = join_faults(samples, RATE)
+    faults += at_joins
+    table += join_table
     mean = sum(t.integrated for t in tracks.values()) / len(tracks)
     table.append(f'{"file":16}{"integrated":>12}{"momentary max":>15}{"sample peak":>13}{"true peak":>11}')
     for name, m in list(tracks.items()) + list(effects.items()):
@@ -180,11 +224,17 @@ def rendered_faults(folder, soundfont):
                      f'{m.sample_peak:>8.1f} dBFS{m.true_peak:>6.1f} dBFS')
     table.append(f'music mean {mean:.1f} LUFS')
     for name, m in tracks.items():
-        if abs(m.integrated - mean) > TRACK_SPREAD:
-            faults.append(f'{name}: {m.integrated:.1f} LUFS, the tracks\' mean {mean:.1f}')
+        if abs(m.integrated - TARGET_LUFS) > TRACK_SPREAD:
+            faults.append(f'{name}: {m.integrated:.1f} LUFS, the target {TARGET_LUFS:.1f}')
+        if m.true_peak > PEAK_CEILING:
+            faults.append(f'{name}: true peak {m.true_peak:.1f} dBTP over {PEAK_CEILING:.1f}')
     for name, m in effects.items():
         if m.momentary_max > mean + EFFECT_ABOVE_MUSIC:
             faults.append(f'{name}: momentarily {m.momentary_max - mean:.1f} LU above the music')
+    for name, (gain, level) in live_levels.items():
+        table.append(f'{name} live: {level:.1f} LUFS at {gain:.2f} times the synthesizer\'s gain')
+        if abs(level - TARGET_LUFS) > LIVE_SPREAD:
+            faults.append(f'{name}: {level:.1f} LUFS live, the renderings {TARGET_LUFS:.1f}')
     music_peak = max(m.true_peak_linear for m in tracks.values())
     effect_peak = max(m.true_peak_linear for m in effects.values())
     if music_peak + effect_peak >= 1.0:

@@ -393,15 +393,15 @@ def game_track_one():
             (CLOSED_HAT, 76): 'x.x.x.x.x.x.x.x.'}
     fill = {(KICK, 100): 'x.......x.......', (SNARE, 96): '....x.....x.xoxx',
             (CLOSED_HAT, 80): 'x.xox.xox.......', (MID_TOM, 90): '..............x.'}
-    walk_in = {(KICK, 100): 'x.......x.x.....', (PEDAL_HAT, 80): '..x...x...x...x.'}
     crash = lambda bar: {**bar, (CRASH, 84): 'x...............'}
 
     bass_line = Bass(bass, '1:q. 1:e 5:q 8:q', velocity=100)
     comp = Comp(piano, floor=pitch('G3'), rhythm='r:e x:e r:e x:q. x:e r:e', velocity=78)
     pad_above = Pad(pad, floor=pitch('G4'), velocity=62)
 
-    piece.section('Am | Dm | Esus4 | E', bass=bass_line, pad=pad_above,
-                  drums=[walk_in] * 3 + [fill], dynamics=(0.8, 0.95))
+    # The intro comes in at the level track03 leaves off at, so the round has no dip.
+    piece.section('Am | Dm | Esus4 | E', bass=bass_line, comp=comp, pad=pad_above,
+                  drums=[crash(groove), groove, lift, fill], dynamics=(1.05, 1.0))
     piece.section(circle, melody=Melody(vibes, first, 104), bass=bass_line, comp=comp,
                   drums=[crash(groove)] + [groove] * 6 + [fill], dynamics=(0.9, 1.0))
     piece.section(circle, melody=Melody(vibes, second, 108), bass=bass_line, comp=comp, pad=pad_above,
@@ -472,9 +472,10 @@ def game_track_two():
                   bass=Bass(bass, '1:q 8:q 1:q 8:q', velocity=96), pad=choir_above,
                   drums=[crash(chorus_beat)] + [chorus_beat] * 6 + [fill], dynamics=(1.0, 1.05))
     piece.section('Em | A | C | B', bass=riff_bass, drums=[toms] * 3 + [fill], dynamics=(0.9, 1.0))
+    # Falls back towards its end, where track03's intro takes over at the same level.
     piece.section(chorus_chords, melody=Melody(guitar, chorus, 114), counter=Melody(brass, answer, 96),
                   bass=Bass(bass, '1:q 8:q 1:q 8:q', velocity=96), comp=stab, pad=choir_above,
-                  drums=[crash(chorus_beat)] + [chorus_beat] * 6 + [fill], dynamics=(1.05, 1.0))
+                  drums=[crash(chorus_beat)] + [chorus_beat] * 6 + [fill], dynamics=(1.05, 0.9))
     return piece
 
 
@@ -523,8 +524,9 @@ def game_track_three():
     running = Arp(arp, floor=pitch('D4'), figure='0:s 1:s 2:s 1:s 3:s 2:s 1:s 2:s', velocity=72)
     strings_low = Pad(strings, floor=pitch('D3'), velocity=64)
 
-    piece.section('Dm | C | Bb | A', bass=octaves, arp=running, drums=[engine] * 3 + [fill],
-                  dynamics=(0.85, 0.95))
+    # The intro comes in at the level track02 leaves off at, so the round has no dip.
+    piece.section('Dm | C | Bb | A', bass=octaves, arp=running, pad=strings_low,
+                  drums=[crash(run), engine, run, fill], dynamics=(1.05, 1.0))
     piece.section(descent, melody=Melody(lead, theme, 100), bass=octaves, arp=running,
                   drums=[crash(run)] + [run] * 6 + [fill], dynamics=(0.95, 1.0))
     piece.section(descent, melody=Melody(lead, theme_again, 102), bass=octaves, arp=running,
@@ -536,9 +538,10 @@ def game_track_three():
                   dynamics=(0.85, 0.95))
     piece.section(descent, melody=Melody(lead, theme, 104), bass=octaves, arp=running, pad=strings_low,
                   drums=[crash(run)] + [run] * 6 + [fill], dynamics=(1.0, 1.05))
+    # Falls back towards its end, where track01's intro takes over at the same level.
     piece.section(bridge_chords, melody=Melody(lead, bridge, 104), counter=Melody(brass, figure, 98),
                   bass=Bass(bass, '1:q. 1:e 5-:q 1:q', velocity=96), arp=running, pad=strings_low,
-                  drums=[crash(bridge_beat)] + [bridge_beat] * 6 + [fill], dynamics=(1.05, 1.0))
+                  drums=[crash(bridge_beat)] + [bridge_beat] * 6 + [fill], dynamics=(1.05, 0.9))
     return piece
 
 

@@ -1,15 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Loudness as ITU-R BS.1770 measures it: K-weighting, mean square in 400 ms blocks, gating.
-
-The K-weighting's two filters are applied in the frequency domain, on the signal padded with a
-second of silence so the filters' ringing has room: the same result as running them sample by
-sample, at numpy's speed.
-"""
+"""Loudness as ITU-R BS.1770 measures it: K-weighting, mean square in 400 ms blocks, gating."""
 
 import math
 import wave
 
 import numpy as np
+
+from filters import convolved, impulse_response
 
 BLOCK, HOP = 0.400, 0.100  # momentary blocks, overlapping by three quarters
 ABSOLUTE_GATE, RELATIVE_GATE = -70.0, -10.0
@@ -31,28 +28,11 @@ def _shelf_and_highpass(rate):
     return shelf, highpass
 
 
-def k_weighting_fir(rate, taps=8192):
-    """The K-weighting's impulse response, long enough for both filters to have died away
-    (the 38 Hz high-pass is the slower, down by far more than 16 bits after 100 ms)."""
-    size = 4 * taps
-    z = np.exp(-1j * np.pi * np.arange(size // 2 + 1) / (size // 2))
-    response = np.ones_like(z)
-    for b, a in _shelf_and_highpass(rate):
-        response *= (b[0] + b[1] * z + b[2] * z * z) / (a[0] + a[1] * z + a[2] * z * z)
-    return np.fft.irfft(response, n=size)[:taps]
-
-
 def k_weighted(x, rate):
-    """x: frames x channels of floats at full scale 1.0. Overlap-add convolution in chunks."""
-    fir = k_weighting_fir(rate)
-    size = 1 << 16
-    step = size - len(fir)
-    response = np.fft.rfft(fir, n=size)[:, None]
-    out = np.zeros((len(x) + size, x.shape[1]))
-    for start in range(0, len(x), step):
-        piece = np.fft.irfft(np.fft.rfft(x[start:start + step], n=size, axis=0) * response, n=size, axis=0)
-        out[start:start + size] += piece
-    return out[:len(x)]
+    """x: frames x channels of floats at full scale 1.0. The impulse response is long enough for
+    both filters to have died away (the 38 Hz high-pass is the slower, down by far more than
+    16 bits after 100 ms)."""
+    return convolved(x, impulse_response(_shelf_and_highpass(rate), 8192))
 
 
 def block_powers(x, rate):

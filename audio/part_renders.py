@@ -12,6 +12,7 @@ import numpy as np
 from render_music import CHANNELS, GAIN, RATE
 
 BLOCK = 512  # frames between two looks at the voice count, 12 ms
+LINEAR_INTERPOLATION = 1  # FluidSynth's FLUID_INTERP_LINEAR
 
 _lib = None
 
@@ -33,6 +34,7 @@ def _fluidsynth():
                                                ctypes.c_int, ctypes.c_int, ctypes.c_void_p,
                                                ctypes.c_int, ctypes.c_int]
         _lib.fluid_synth_get_active_voice_count.argtypes = [ctypes.c_void_p]
+        _lib.fluid_synth_set_interp_method.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
         for name in ('delete_fluid_player', 'delete_fluid_synth', 'delete_fluid_settings'):
             getattr(_lib, name).argtypes = [ctypes.c_void_p]
     return _lib
@@ -53,18 +55,25 @@ def alone(song, channel):
     return copy
 
 
-def render(song, soundfont, frames):
-    """(frames x 2 floats, voice count in every block) of the song as the build renders it."""
+def render(song, soundfont, frames, live=False):
+    """(frames x 2 floats, voice count in every block) of the song as the build renders it, or with
+    live as the game's live player synthesizes it: FluidSynth's own gain, no reverb or chorus, 64
+    voices, linear interpolation."""
     lib = _fluidsynth()
     data = io.BytesIO()
     song.save(file=data)
     midi = data.getvalue()
     settings = lib.new_fluid_settings()
     lib.fluid_settings_setnum(settings, b'synth.sample-rate', RATE)
-    lib.fluid_settings_setnum(settings, b'synth.gain', GAIN)
-    lib.fluid_settings_setint(settings, b'synth.reverb.active', 1)
-    lib.fluid_settings_setint(settings, b'synth.chorus.active', 1)
+    if live:
+        lib.fluid_settings_setint(settings, b'synth.polyphony', 64)
+    else:
+        lib.fluid_settings_setnum(settings, b'synth.gain', GAIN)
+    lib.fluid_settings_setint(settings, b'synth.reverb.active', 0 if live else 1)
+    lib.fluid_settings_setint(settings, b'synth.chorus.active', 0 if live else 1)
     synth = lib.new_fluid_synth(settings)
+    if live:
+        lib.fluid_synth_set_interp_method(synth, -1, LINEAR_INTERPOLATION)
     player = lib.new_fluid_player(synth)
     out = np.zeros((frames + BLOCK) * CHANNELS, dtype=np.int16)
     voices = []

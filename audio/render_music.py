@@ -10,9 +10,14 @@
       (BEFORE) into its first seconds, then encodes it as FLAC. Played after BEFORE, or after
       itself when BEFORE is the same track, the join sounds as one continuous rendering would:
       no gap, and no reverb cut off short.
+
+Every rendering goes through a 20 Hz high-pass (a pad's DC offset, rumble nobody hears) and one
+gain that brings its loudness to TARGET_LUFS, whatever level this FluidSynth renders at: the
+tracks stay balanced, and stay so beside the effects. Both are linear and the high-pass is causal,
+so a track's tail, filtered and scaled as its own body was, still meets the next track as one
+continuous rendering would.
 """
 
-import array
 import os
 import subprocess
 import sys
@@ -20,10 +25,17 @@ import tempfile
 import wave
 
 import mido
+import numpy as np
+
+from filters import convolved, highpass, impulse_response
+from loudness import block_powers, integrated, true_peak
 
 RATE = 44100
 CHANNELS = 2
 GAIN = 0.55  # above FluidSynth's default of 0.2, so the scores' quieter parts need no volume past 127
+TARGET_LUFS = -23.0  # integrated, ITU-R BS.1770
+PEAK_CEILING = -1.0  # dBTP: room for a decoder's or a resampler's overshoot
+LOW_CUT = 20.0  # Hz
 
 
 def synth(soundfont, midi, raw):
@@ -38,29 +50,36 @@ def score_frames(midi):
 
 
 def samples(raw):
+    """The WAV file as frames x channels of floats at full scale 1.0."""
     with wave.open(raw) as w:
         if (w.getframerate(), w.getnchannels(), w.getsampwidth()) != (RATE, CHANNELS, 2):
             raise SystemExit(f'{raw}: not 16-bit stereo at {RATE} Hz')
-        data = array.array('h', w.readframes(w.getnframes()))
-    if sys.byteorder == 'big':
-        data.byteswap()
-    return data
+        data = np.frombuffer(w.readframes(w.getnframes()), dtype='<i2')
+    return data.reshape(-1, CHANNELS) / 32768
+
+
+def mastered(midi, raw):
+    """The whole rendering, tail included, high-passed and brought to the target loudness as
+    measured over the score's length; less gain where that would lift its true peak over the
+    ceiling."""
+    x = convolved(samples(raw), impulse_response([highpass(LOW_CUT, RATE)], 1 << 14))
+    body = x[:score_frames(midi)]
+    gain = 10 ** ((TARGET_LUFS - integrated(block_powers(body, RATE))) / 20)
+    gain = min(gain, 10 ** (PEAK_CEILING / 20) / true_peak(body))
+    return x * gain
 
 
 def looped(midi, raw, before_midi, before_raw):
-    body = samples(raw)[:score_frames(midi) * CHANNELS]
-    tail = samples(before_raw)[score_frames(before_midi) * CHANNELS:]
+    body = mastered(midi, raw)[:score_frames(midi)]
+    tail = mastered(before_midi, before_raw)[score_frames(before_midi):]
     if len(tail) > len(body):
         raise SystemExit(f'{before_raw}: its tail outlasts {midi}')
-    for i, value in enumerate(tail):
-        body[i] = max(-32768, min(32767, body[i] + value))
-    return body
+    body[:len(tail)] += tail
+    return np.clip(np.round(body * 32768), -32768, 32767).astype('<i2')
 
 
 def loop(midi, raw, before_midi, before_raw, out):
     body = looped(midi, raw, before_midi, before_raw)
-    if sys.byteorder == 'big':
-        body.byteswap()
     with tempfile.TemporaryDirectory() as folder:
         wav = os.path.join(folder, 'loop.wav')
         with wave.open(wav, 'wb') as w:

@@ -36,6 +36,7 @@ bool LiveMusic::Load(const std::vector<std::string>& soundFonts, int sampleRate)
     fluid_settings_setint(settings_, "player.reset-synth", 0);
     synth_ = new_fluid_synth(settings_);
     if (synth_ == nullptr) return false;
+    normalGain_ = fluid_synth_get_gain(synth_);
     // Linear interpolation: a fifth less work than the default, no difference heard.
     fluid_synth_set_interp_method(synth_, -1, FLUID_INTERP_LINEAR);
     for (const std::string& soundFont : soundFonts) {
@@ -67,11 +68,12 @@ void LiveMusic::StartPlayer() {
     state_ = State::Playing;
 }
 
-void LiveMusic::Start(std::vector<char> midi, Repeat repeat) {
+void LiveMusic::Start(std::vector<char> midi, Repeat repeat, double level) {
     std::lock_guard lock(mutex_);
     if (synth_ == nullptr) return;
     midi_ = std::move(midi);
     repeat_ = repeat;
+    fluid_synth_set_gain(synth_, static_cast<float>(normalGain_ * level));
     StartPlayer();
 }
 

@@ -29,9 +29,9 @@ public:
 
     // Once, before the first Start; false when no SoundFont could be read.
     bool Load(const std::vector<std::string>& soundFonts, int sampleRate);
-    // Plays a standard MIDI file's bytes from their start in place of the last file; the notes
-    // still sounding ring out.
-    void Start(std::vector<char> midi, Repeat repeat);
+    // Plays a standard MIDI file's bytes from their start in place of the last file, at the given
+    // gain over the synthesizer's own; the notes still sounding ring out.
+    void Start(std::vector<char> midi, Repeat repeat, double level);
     // The last file again from its start.
     void Restart();
     State CurrentState() const;
@@ -52,6 +52,7 @@ private:
     Repeat repeat_ = Repeat::Once;
     State state_ = State::Silent;
     bool heard_ = false;  // whether the current file has sent a single tick
+    float normalGain_ = 0.2F;  // the synthesizer's own
 };
 
 }  // namespace lumivorne

@@ -25,6 +25,10 @@ public:
     // Silence that keeps the place; Resume goes on from it (a track that had just ended starts again).
     virtual void Pause() = 0;
     virtual void Resume() = 0;
+    // The file to follow the one given to Play when that plays to its end, joined to it without a
+    // gap. That end is still reported as Played, and a Play of the queued file right after it goes
+    // on with the file already playing instead of starting it again.
+    virtual void Queue(const std::string& path) = 0;
     // Called for the last track given to Play, never for one replaced or paused before its end came.
     virtual void OnTrackEnd(std::function<void(TrackEnd)> handler) = 0;
 };

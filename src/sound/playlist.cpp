@@ -21,7 +21,13 @@ void Playlist::PlayCurrent() {
     started_ = musicOn_;
     if (!started_) return;
     // The title loops inside the player: its end joins its start with no round trip through here.
-    player_.Play(entries_[static_cast<std::size_t>(current_)], TitleTrackIsCurrent() ? Repeat::Forever : Repeat::Once);
+    if (TitleTrackIsCurrent()) {
+        player_.Play(entries_[static_cast<std::size_t>(current_)], Repeat::Forever);
+        return;
+    }
+    player_.Play(entries_[static_cast<std::size_t>(current_)], Repeat::Once);
+    // The game tracks join each other the same way, the next one waiting in the player.
+    player_.Queue(entries_[static_cast<std::size_t>(current_ + 1) % entries_.size()]);
 }
 
 void Playlist::LoadPlaylist() {

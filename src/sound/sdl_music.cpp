@@ -1,26 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/sdl_music.h"
 
-#include <atomic>
 #include <filesystem>
-#include <string_view>
 #include <thread>
 #include <utility>
 
+#include "sound/live_level.h"
 #include "sound/midi_file.h"
 
 namespace lumivorne {
 namespace {
 
-// The mixer's finished hook takes no argument: the one music it reports to.
-std::atomic<SdlMusic*> finishedTarget{nullptr};
+// A change of track fades the last one out over this long: the title gives way to the game
+// without a cut.
+constexpr int kChangeFadeMs = 400;
+// Music off and on: short enough to answer the switch within a buffer, long enough that no step is
+// heard.
+constexpr int kSwitchFadeMs = 10;
 
-std::string RenderingOf(const std::string& midiPath) {
-    const std::string_view suffix = ".mid";
-    return (midiPath.ends_with(suffix) ? midiPath.substr(0, midiPath.size() - suffix.size()) : midiPath) + ".flac";
-}
-
-int Loops(Repeat repeat) { return repeat == Repeat::Forever ? -1 : 1; }
+std::string RenderingOf(const std::string& midiPath) { return BesideMidi(midiPath, ".flac"); }
 
 }  // namespace
 
@@ -37,29 +35,52 @@ SdlMusic::~SdlMusic() {
     }
     // The mixer never knew us before the device was open on the GUI thread's side.
     if (sampleRate_ == 0) return;
-    // Each of these takes the device lock: from here on the audio thread calls nothing of ours.
-    Mix_HookMusicFinished(nullptr);
-    finishedTarget.store(nullptr);
+    // Takes the device lock: from here on the audio thread calls nothing of ours.
     Mix_HookMusic(nullptr, nullptr);
-    FreeRendered();
 }
 
 void SdlMusic::DeviceOpened(int sampleRate) {
     post_([this, sampleRate] {
         sampleRate_ = sampleRate;
-        finishedTarget.store(this);
-        Mix_HookMusicFinished(FinishedHook);
+        Mix_HookMusic(Fill, this);
         if (pending_ && !paused_) Start();
     });
 }
 
 void SdlMusic::Play(const std::string& path, Repeat repeat) {
+    paused_ = false;
+    if (following_ && path == path_ && repeat == Repeat::Once) {
+        // Already playing from its start, joined to the track before it.
+        following_ = false;
+        endReported_ = false;
+        if (!stream_.Audible()) stream_.FadeIn(sampleRate_ * kSwitchFadeMs / 1000);
+        return;
+    }
+    following_ = false;
     path_ = path;
     repeat_ = repeat;
+    queuedPath_.clear();
     ++request_;
     pending_ = true;
-    paused_ = false;
-    if (sampleRate_ != 0) Start();
+    if (sampleRate_ == 0) return;
+    if (!endReported_ && stream_.Audible()) {
+        // The track heard now, still short of its end, fades out first; AfterFade starts this one.
+        stream_.FadeOut(sampleRate_ * kChangeFadeMs / 1000);
+        return;
+    }
+    Start();
+}
+
+void SdlMusic::Queue(const std::string& path) {
+    queuedPath_ = path;
+    HandQueued();
+}
+
+void SdlMusic::HandQueued() {
+    if (queuedPath_.empty() || pending_ || source_ != Source::Rendered) return;
+    // A track without a playable rendering starts in its turn, after the end is reported.
+    std::string why;
+    if (std::unique_ptr<RenderedTrack> next = RenderedTrack::Open(RenderingOf(queuedPath_), sampleRate_, why)) stream_.Queue(std::move(next));
 }
 
 void SdlMusic::Start() {
@@ -67,6 +88,7 @@ void SdlMusic::Start() {
     endReported_ = false;
     if (StartRendered(path_)) {
         source_ = Source::Rendered;
+        HandQueued();
     } else {
         StartMidi();
     }
@@ -78,8 +100,7 @@ void SdlMusic::StartMidi() {
         source_ = Source::Live;
         return;
     }
-    LeaveLive();
-    FreeRendered();
+    stream_.Stop();
     source_ = Source::None;
     if (live == LiveStart::Waiting) {
         // Started once the SoundFont is there, if it is still the track asked for.
@@ -92,26 +113,21 @@ void SdlMusic::StartMidi() {
     });
 }
 
-bool SdlMusic::StartRendered(const std::string& path) {
-    const std::string rendering = RenderingOf(path);
+std::unique_ptr<RenderedTrack> SdlMusic::OpenRendering(const std::string& midiPath) {
+    const std::string rendering = RenderingOf(midiPath);
     std::error_code error;
     // A MIDI file without a rendering (one a player put there) is no fault.
-    if (!std::filesystem::exists(rendering, error)) return false;
-    Mix_Music* music = Mix_LoadMUS(rendering.c_str());
-    if (music == nullptr) {
-        ReportOnce(rendering, std::string("cannot be played (") + Mix_GetError() + "), playing the MIDI file instead");
-        return false;
-    }
-    // The synthesizer's hook would keep the mixer's own music stream from being heard.
-    LeaveLive();
-    if (Mix_PlayMusic(music, Loops(repeat_)) != 0) {
-        ReportOnce(rendering, std::string("cannot be played (") + Mix_GetError() + "), playing the MIDI file instead");
-        Mix_FreeMusic(music);
-        return false;
-    }
-    // The one it replaced, already halted by Mix_PlayMusic without a finished call.
-    FreeRendered();
-    rendered_ = music;
+    if (!std::filesystem::exists(rendering, error)) return nullptr;
+    std::string why;
+    std::unique_ptr<RenderedTrack> track = RenderedTrack::Open(rendering, sampleRate_, why);
+    if (!track) ReportOnce(rendering, "cannot be played (" + why + "), playing the MIDI file instead");
+    return track;
+}
+
+bool SdlMusic::StartRendered(const std::string& path) {
+    std::unique_ptr<RenderedTrack> track = OpenRendering(path);
+    if (!track) return false;
+    stream_.PlayRendered(std::move(track), repeat_);
     return true;
 }
 
@@ -126,9 +142,9 @@ SdlMusic::LiveStart SdlMusic::StartLive(const std::string& path) {
     if (synth_ == Synth::Unloaded) LoadSynth();
     if (synth_ == Synth::Loading) return LiveStart::Waiting;
     if (synth_ == Synth::Failed) return LiveStart::Unplayable;
-    FreeRendered();
-    live_->Start(std::move(midi), repeat_);
-    Mix_HookMusic(FillLive, this);
+    const double level = LiveLevel(path, midi);
+    live_->Start(std::move(midi), repeat_, level);
+    stream_.PlayLive();
     return LiveStart::Started;
 }
 
@@ -150,51 +166,44 @@ void SdlMusic::LoadSynth() {
     }).detach();
 }
 
-void SdlMusic::LeaveLive() {
-    if (source_ != Source::Live) return;
-    Mix_HookMusic(nullptr, nullptr);
-    source_ = Source::None;
-}
-
-void SdlMusic::FreeRendered() {
-    if (rendered_ == nullptr) return;
-    Mix_FreeMusic(rendered_);
-    rendered_ = nullptr;
-}
-
 void SdlMusic::Pause() {
     paused_ = true;
-    if (source_ == Source::Rendered) Mix_PauseMusic();
-    // Unhooked, the synthesizer keeps its place and costs nothing.
-    if (source_ == Source::Live) Mix_HookMusic(nullptr, nullptr);
+    // Silent, the stream keeps its place and neither decodes nor synthesizes.
+    stream_.FadeOut(sampleRate_ * kSwitchFadeMs / 1000);
 }
 
 void SdlMusic::Resume() {
     paused_ = false;
     if (pending_) {
-        if (sampleRate_ != 0) Start();
+        if (sampleRate_ != 0 && !stream_.Audible()) Start();
         return;
     }
     endReported_ = false;
-    if (source_ == Source::Rendered) {
-        // A track that ended while music was off starts again.
-        if (Mix_PlayingMusic() == 0) {
-            Mix_PlayMusic(rendered_, Loops(repeat_));
-        } else {
-            Mix_ResumeMusic();
-        }
-    } else if (source_ == Source::Live) {
-        if (live_->CurrentState() == LiveMusic::State::Ended) live_->Restart();
-        Mix_HookMusic(FillLive, this);
-    }
+    // A track that ended while music was off starts again.
+    if (source_ == Source::Rendered && stream_.RenderedEnded()) stream_.RewindRendered();
+    if (source_ == Source::Live && live_->CurrentState() == LiveMusic::State::Ended) live_->Restart();
+    stream_.FadeIn(sampleRate_ * kSwitchFadeMs / 1000);
+}
+
+void SdlMusic::AfterFade() {
+    // The fade that made way for the track asked for since.
+    if (pending_ && !paused_ && !stream_.Audible()) Start();
 }
 
 void SdlMusic::CheckEnd() {
-    if (endReported_) return;
+    if (stream_.TakeFollowed()) {
+        // The queued track took over at the end of the last: that end is the playlist's turn.
+        path_ = std::exchange(queuedPath_, std::string());
+        repeat_ = Repeat::Once;
+        following_ = true;
+        Report(TrackEnd::Played);
+        return;
+    }
+    if (endReported_ || pending_) return;
     TrackEnd end = TrackEnd::Played;
     if (source_ == Source::Rendered) {
         // Still playing: the end heard was that of a track replaced or restarted since.
-        if (Mix_PlayingMusic() != 0) return;
+        if (!stream_.RenderedEnded()) return;
         if (repeat_ == Repeat::Forever) {
             // A looping rendering stops only when it is broken: the MIDI file takes its place.
             ReportOnce(RenderingOf(path_), "stopped short, playing the MIDI file instead");
@@ -226,14 +235,12 @@ void SdlMusic::ReportOnce(const std::string& path, const std::string& why) {
     report_("the music file " + path + " " + why);
 }
 
-void SdlMusic::FinishedHook() {
-    if (SdlMusic* music = finishedTarget.load()) music->post_([music] { music->CheckEnd(); });
-}
-
-void SdlMusic::FillLive(void* music, Uint8* stream, int bytes) {
+void SdlMusic::Fill(void* music, Uint8* stream, int bytes) {
     auto* self = static_cast<SdlMusic*>(music);
-    // Posted after Fill has let go of its lock.
-    if (self->live_->Fill(stream, bytes)) self->post_([self] { self->CheckEnd(); });
+    const MusicStream::Events events = self->stream_.Fill(reinterpret_cast<std::int16_t*>(stream), bytes / 4);
+    // Posted once the stream has let go of its lock.
+    if (events.ended) self->post_([self] { self->CheckEnd(); });
+    if (events.faded) self->post_([self] { self->AfterFade(); });
 }
 
 }  // namespace lumivorne

@@ -14,23 +14,27 @@
 #include "base/fault_report.h"
 #include "sound/live_music.h"
 #include "sound/music_player.h"
+#include "sound/music_stream.h"
+#include "sound/rendered_track.h"
 
 namespace lumivorne {
 
-// The music on SDL2_mixer. A track "trackNN.mid" plays from the rendering "trackNN.flac" beside it
-// through the mixer's own music stream; without a playable rendering the MIDI file is synthesized
-// live by FluidSynth, whose SoundFont is loaded only then.
+// The music on SDL2_mixer. A track "trackNN.mid" plays from the rendering "trackNN.flac" beside it;
+// without a playable rendering the MIDI file is synthesized live by FluidSynth, whose SoundFont is
+// loaded only then. Both play through one stream hooked into the mixer: a track queued to follow a
+// rendering joins it to the sample, a change of track fades the last one out first, and music off
+// fades out too, keeping the place.
 //
 // Threads: the MusicPlayer calls and DeviceOpened's follow-up run on the GUI thread, which alone
-// starts, pauses and replaces music. The audio thread only notices that a track has ended and posts
-// that to the GUI thread, which then asks the mixer or the synthesizer whether the track it holds
-// has really ended: a track replaced or paused meanwhile is never reported.
+// starts, pauses and replaces music. The audio thread only notices that a track has ended or faded
+// and posts that to the GUI thread, which then asks the stream or the synthesizer whether the track
+// it holds has really ended: a track replaced or paused meanwhile is never reported.
 // The SoundFont loads on a thread of its own, which nobody waits for: the window goes on answering,
 // and exit does not wait. That thread alone touches the synthesizer until it posts that it is done;
 // the GUI thread then starts the track it holds by then, unless music is off.
-// Lock order: SDL's audio device lock, then LiveMusic's mutex, then the poster's queue; the loader's
-// handoff mutex, then the poster's queue. The GUI thread never calls into SDL while holding
-// LiveMusic's mutex, and nothing posts under that mutex.
+// Lock order: SDL's audio device lock, then the stream's mutex, then LiveMusic's mutex; the loader's
+// handoff mutex, then the poster's queue. The GUI thread never calls into SDL while holding either
+// mutex, and nothing posts under them.
 class SdlMusic : public MusicPlayer {
 public:
     using Poster = std::function<void(std::function<void()>)>;
@@ -50,10 +54,11 @@ public:
     void Play(const std::string& path, Repeat repeat) override;
     void Pause() override;
     void Resume() override;
+    void Queue(const std::string& path) override;
     void OnTrackEnd(std::function<void(TrackEnd)> handler) override { onTrackEnd_ = std::move(handler); }
 
 private:
-    enum class Source { None, Rendered, Live };
+    using Source = MusicStream::Source;
     enum class Synth { Unloaded, Loading, Ready, Failed };
     enum class LiveStart { Started, Waiting, Unplayable };
     // What the loader thread needs of us; post is emptied when we go, and the load's end then
@@ -65,19 +70,20 @@ private:
 
     void Start();
     bool StartRendered(const std::string& path);
+    std::unique_ptr<RenderedTrack> OpenRendering(const std::string& midiPath);
+    // The queued track, handed to the stream while a rendering plays.
+    void HandQueued();
     // In place of whatever played: the MIDI file, once the SoundFont is there.
     void StartMidi();
     LiveStart StartLive(const std::string& path);
     void LoadSynth();
-    void LeaveLive();
-    void FreeRendered();
-    // On the GUI thread, after the audio thread saw a track end.
+    // On the GUI thread, after the audio thread saw a track end or a fade reach silence.
     void CheckEnd();
+    void AfterFade();
     void Report(TrackEnd end);
     void ReportOnce(const std::string& path, const std::string& why);
 
-    static void FinishedHook();
-    static void FillLive(void* music, Uint8* stream, int bytes);
+    static void Fill(void* music, Uint8* stream, int bytes);
 
     const Poster post_;
     const std::vector<std::string> soundFonts_;
@@ -88,11 +94,13 @@ private:
     std::string path_;
     Repeat repeat_ = Repeat::Once;
     std::uint64_t request_ = 0;  // one more for every Play
-    bool pending_ = false;       // asked for, not yet started (also while the SoundFont loads)
+    bool pending_ = false;       // asked for, not yet started (also while the SoundFont loads or the last fades)
     bool paused_ = false;
     bool endReported_ = false;
     Source source_ = Source::None;
-    Mix_Music* rendered_ = nullptr;
+    std::string queuedPath_;
+    // The stream went on into the queued track, which a Play of it then takes as started.
+    bool following_ = false;
     int sampleRate_ = 0;  // 0 until the device is open
     Synth synth_ = Synth::Unloaded;
     bool quiet_ = false;
@@ -100,6 +108,7 @@ private:
 
     // Shared with the loader thread, which may outlive us.
     const std::shared_ptr<LiveMusic> live_ = std::make_shared<LiveMusic>();
+    MusicStream stream_{live_};
     const std::shared_ptr<Handoff> handoff_;
 };
 

@@ -69,6 +69,14 @@ int DiskOutputTest::PeakOfNext(std::uintmax_t bytes) {
     return Peak(LeftChannel(from, bytes));
 }
 
+void DiskOutputTest::RunUntilWritten(std::uintmax_t bytes) {
+    const auto giveUp = std::chrono::steady_clock::now() + 60s;
+    while (Written() < bytes) {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the output stopped growing";
+        calls_.RunFor(5ms);
+    }
+}
+
 void DiskOutputTest::WaitForPosted() {
     const auto giveUp = std::chrono::steady_clock::now() + 30s;
     while (calls_.Size() == 0) {

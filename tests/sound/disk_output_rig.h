@@ -107,6 +107,9 @@ protected:
     std::vector<std::int16_t> LeftChannel(std::uintmax_t from, std::uintmax_t bytes) const;
     // The loudest sample of the next stretch of output, skipping what was mixed before now.
     int PeakOfNext(std::uintmax_t bytes);
+    // Runs the posted calls as an event loop would until the output holds this many bytes: what a
+    // listener hears of a span, however slowly a busy machine renders it.
+    void RunUntilWritten(std::uintmax_t bytes);
     // Waits until another thread has posted a call, without running it.
     void WaitForPosted();
     // Waits for the SoundFont to load, and starts what waited for it.

@@ -68,13 +68,13 @@ TEST(LiveMusic, AFileStartedAsTheLastOneEndsPlaysToItsOwnEnd) {
     Filler filler(music);
     std::mt19937 random(7);
     for (int trial = 0; trial < 300; ++trial) {
-        music.Start(first, Repeat::Once);
+        music.Start(first, Repeat::Once, 1.0);
         // Somewhere around the end of the first file.
         const long startAt = filler.Frames() + tuneFrames - 2 * kBlockFrames + static_cast<long>(random() % (4 * kBlockFrames));
         while (filler.Frames() < startAt) std::this_thread::yield();
         // Read before the start, so a block already on its way counts in the file's favour.
         const long started = filler.Frames();
-        music.Start(second, Repeat::Once);
+        music.Start(second, Repeat::Once, 1.0);
         const auto giveUp = std::chrono::steady_clock::now() + 2s;
         while (music.CurrentState() == LiveMusic::State::Playing) {
             ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "trial " << trial << ": the second file never ended";

@@ -30,6 +30,7 @@ public:
         playing = !unplayablePending && broken.count(fileName.substr(fileName.rfind('/') + 1)) == 0;
         ++operations;
     }
+    void Queue(const std::string& path) override { queued = path; }
     void OnTrackEnd(std::function<void(TrackEnd)> handler) override { onTrackEnd_ = std::move(handler); }
 
     void EndTrack() {
@@ -47,6 +48,7 @@ public:
 
     std::set<std::string> broken;
     std::string fileName;
+    std::string queued;
     Repeat repeat = Repeat::Once;
     bool playing = false;
     bool unplayablePending = false;
@@ -111,6 +113,22 @@ TEST(Playlist, TheTitleRepeatsAndTheGameTracksPlayOnce) {
     EXPECT_EQ(player.repeat, Repeat::Forever);
     playlist.StartGameMusic();
     EXPECT_EQ(player.repeat, Repeat::Once);
+}
+
+// What waits in the player to follow the track playing, so the two join without a gap.
+TEST(Playlist, EachGameTrackHasTheNextOneInTheRoundQueuedAndTheTitleNone) {
+    FakePlayer player;
+    Playlist playlist(player, "/a");
+    playlist.LoadPlaylist();
+    EXPECT_EQ(player.queued, "");
+    for (const char* next : {"track02.mid", "track03.mid", "track01.mid", "track02.mid"}) {
+        if (player.fileName == "/a/music/track00.mid") {
+            playlist.StartGameMusic();
+        } else {
+            player.EndTrack();
+        }
+        EXPECT_EQ(player.queued, std::string("/a/music/") + next) << "while " << player.fileName << " plays";
+    }
 }
 
 TEST(Playlist, ALaterNewGameNeitherStopsNorChangesTheMusic) {

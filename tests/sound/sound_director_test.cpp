@@ -23,6 +23,7 @@ public:
     }
     void Pause() override { playing = false; }
     void Resume() override { playing = true; }
+    void Queue(const std::string&) override {}
     void OnTrackEnd(std::function<void(TrackEnd)>) override {}
     std::string fileName;
     bool playing = false;
