@@ -2,9 +2,10 @@
 # Run by cpack once it has made the packages: packs each again with dpkg-deb, whose archives depend
 # only on the files and one date. Every date in them is the last commit's (SOURCE_DATE_EPOCH from
 # the environment, else the last commit's time, else the date of the changelog's latest entry
-# in a source tree without git): dpkg-deb writes it into the ar headers and clamps every file's
-# date in data.tar and control.tar to it, sorts the entries and gives them to root. Compressed with
-# gzip: the FLAC renderings, most of the bytes, gain nothing from xz but its time.
+# in a source tree without git): every file of data.tar and control.tar gets it (not only those
+# newer, as dpkg-deb's clamp would: a build folder kept from before the commit holds older
+# files), dpkg-deb writes it into the ar headers, sorts the entries and gives them to root.
+# Compressed with gzip: the FLAC renderings, most of the bytes, gain nothing from xz but its time.
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 if(epoch STREQUAL "")
   execute_process(COMMAND git -C ${CPACK_LUMIVORNE_SOURCE_DIR} log -1 --format=%ct
@@ -24,6 +25,8 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   file(REMOVE_RECURSE ${tree})
   file(MAKE_DIRECTORY ${tree})
   execute_process(COMMAND dpkg-deb --raw-extract ${deb} ${tree} COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND find ${tree} -exec touch --no-dereference --date=@${epoch} {} +
+                  COMMAND_ERROR_IS_FATAL ANY)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}
                           dpkg-deb --root-owner-group -Zgzip --build ${tree} ${deb}
                   OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
