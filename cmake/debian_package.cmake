@@ -27,9 +27,8 @@ line up in a row, a column or a diagonal. Every run clears, the gems above
 fall, and cascades count again. Combos raise the level, and the level the
 speed.")
 set(CPACK_DEBIAN_DATA_DESCRIPTION "music and sounds of the falling-gem puzzle game Lumivorne
-The game's four music tracks, rendered from their MIDI scores, the scores
-themselves and its sound effects. The game itself is in the package
-lumivorne.")
+The game's music, rendered from its MIDI scores, the scores themselves and
+its sound effects. The game itself is in the package lumivorne.")
 # The program needs its audio of the very same version: CPack writes `lumivorne-data (= <version>)`.
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 set(CPACK_COMPONENT_GAME_DEPENDS data)

@@ -20,7 +20,7 @@ if(NOT epoch MATCHES "^[0-9]+$")
 endif()
 
 foreach(deb IN LISTS CPACK_PACKAGE_FILES)
-  get_filename_component(name ${deb} NAME_WE)
+  get_filename_component(name ${deb} NAME_WLE)
   set(tree ${CPACK_TOPLEVEL_DIRECTORY}/reproducible/${name})
   file(REMOVE_RECURSE ${tree})
   file(MAKE_DIRECTORY ${tree})
