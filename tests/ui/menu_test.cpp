@@ -143,14 +143,17 @@ TEST(Menus, AnOpenWindowLeavesTheMainWindowLookingAsBeforeButTakingNoInput) {
     }
 }
 
-// Clicked in the open Options menu: each item switches its part of the audio and its check mark.
+// Clicked in the Options menu opened from the menu bar: each item switches its part of the audio
+// and its check mark. Opened as a player opens it: Qt 6.8 ignores a click on a menu item that
+// lies where the pointer already was when the menu opened.
 TEST(Menus, MusicOnAndSoundOnSwitchTheirAudioAndCheckMark) {
     for (const std::string name : {"mnuMusicOn", "mnuSoundOn"}) {
         WindowRig rig;
         QAction* item = rig.Action(name.c_str());
         auto* options = rig.window.findChild<QMenu*>(QStringLiteral("mnuOptions"));
+        QMenuBar* bar = rig.window.menuBar();
         for (const bool on : {false, true}) {
-            options->popup(rig.window.mapToGlobal(QPoint(20, 20)));
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(options->menuAction()).center());
             ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
             QTest::mouseClick(options, Qt::LeftButton, {}, options->actionGeometry(item).center());
             EXPECT_EQ(item->isChecked(), on) << name;
