@@ -144,17 +144,21 @@ TEST(Menus, AnOpenWindowLeavesTheMainWindowLookingAsBeforeButTakingNoInput) {
 }
 
 // Clicked in the Options menu opened from the menu bar: each item switches its part of the audio
-// and its check mark. Opened as a player opens it: Qt 6.8 ignores a click on a menu item that
-// lies where the pointer already was when the menu opened.
+// and its check mark. The pointer moves to the menu's title and then to the item, as a player's
+// does: Qt 6.8 takes a click on a menu where the pointer was when the menu opened as no choice,
+// and QTest's clicks alone do not move the pointer.
 TEST(Menus, MusicOnAndSoundOnSwitchTheirAudioAndCheckMark) {
     for (const std::string name : {"mnuMusicOn", "mnuSoundOn"}) {
         WindowRig rig;
         QAction* item = rig.Action(name.c_str());
         auto* options = rig.window.findChild<QMenu*>(QStringLiteral("mnuOptions"));
         QMenuBar* bar = rig.window.menuBar();
+        const QPoint title = bar->actionGeometry(options->menuAction()).center();
         for (const bool on : {false, true}) {
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(options->menuAction()).center());
+            QTest::mouseMove(bar, title);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, title);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+            QTest::mouseMove(options, options->actionGeometry(item).center());
             QTest::mouseClick(options, Qt::LeftButton, {}, options->actionGeometry(item).center());
             EXPECT_EQ(item->isChecked(), on) << name;
             EXPECT_EQ(name == "mnuMusicOn" ? rig.audio.MusicOn() : rig.audio.SoundOn(), on) << name;
