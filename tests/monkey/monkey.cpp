@@ -112,10 +112,6 @@ public:
         baselineObjects_ = ObjectCount();
         baselineTopLevels_ = QApplication::topLevelWidgets().size();
         clock_.start();
-        // Read once every loop has returned, before the window goes.
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] {
-            framesAtEnd_ = window_.CurrentGame().GameFrameDepth() + ModalDepth() + depth_;
-        });
         timer_.start(0);
     }
 
@@ -157,6 +153,10 @@ private:
         if (!finishing_) Check();
         if (!finishing_ && (Done() || !failure_.empty())) Finish();
         --depth_;
+        // Every game and modal window ran inside one of our events, so once the outermost event
+        // has returned after the close, the close has unwound them all. Not at aboutToQuit: Qt 6.8
+        // emits it inside QCoreApplication::exit, with the stack still deep.
+        if (finishing_ && depth_ == 0) framesAtEnd_ = window_.CurrentGame().GameFrameDepth() + ModalDepth();
     }
 
     void Finish() {

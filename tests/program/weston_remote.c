@@ -13,14 +13,19 @@
  */
 #include <errno.h>
 #include <fcntl.h>
-#include <libweston-desktop/libweston-desktop.h>
 #include <libweston/libweston.h>
+/* libweston 11 took in the desktop library that weston 10 had apart; its functions kept their names. */
+#if __has_include(<libweston/desktop.h>)
+#include <libweston/desktop.h>
+#else
+#include <libweston-desktop/libweston-desktop.h>
+#endif
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
-/* Exported by libweston 10 for its backends, declared only in its internal headers. */
+/* Exported by libweston (10 and 14) for its backends, declared only in its internal headers. */
 void weston_seat_init(struct weston_seat *seat, struct weston_compositor *compositor, const char *name);
 int weston_seat_init_keyboard(struct weston_seat *seat, struct xkb_keymap *keymap);
 int weston_seat_init_pointer(struct weston_seat *seat);

@@ -143,15 +143,22 @@ TEST(Menus, AnOpenWindowLeavesTheMainWindowLookingAsBeforeButTakingNoInput) {
     }
 }
 
-// Clicked in the open Options menu: each item switches its part of the audio and its check mark.
+// Clicked in the Options menu opened from the menu bar: each item switches its part of the audio
+// and its check mark. The pointer moves to the menu's title and then to the item, as a player's
+// does: Qt 6.8 takes a click on a menu where the pointer was when the menu opened as no choice,
+// and QTest's clicks alone do not move the pointer.
 TEST(Menus, MusicOnAndSoundOnSwitchTheirAudioAndCheckMark) {
     for (const std::string name : {"mnuMusicOn", "mnuSoundOn"}) {
         WindowRig rig;
         QAction* item = rig.Action(name.c_str());
         auto* options = rig.window.findChild<QMenu*>(QStringLiteral("mnuOptions"));
+        QMenuBar* bar = rig.window.menuBar();
+        const QPoint title = bar->actionGeometry(options->menuAction()).center();
         for (const bool on : {false, true}) {
-            options->popup(rig.window.mapToGlobal(QPoint(20, 20)));
+            QTest::mouseMove(bar, title);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, title);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+            QTest::mouseMove(options, options->actionGeometry(item).center());
             QTest::mouseClick(options, Qt::LeftButton, {}, options->actionGeometry(item).center());
             EXPECT_EQ(item->isChecked(), on) << name;
             EXPECT_EQ(name == "mnuMusicOn" ? rig.audio.MusicOn() : rig.audio.SoundOn(), on) << name;
