@@ -38,6 +38,8 @@ TEST_F(SdlOutputTest, MusicAndEffectsAreHeardAndMusicOffIsSilence) {
 
     EXPECT_GT(PeakOfNext(kBytesPerSecond), kAudible) << "the title track";
     sound.ToggleMusic();
+    // Music off fades over 10 ms rather than cutting mid-note: the silence comes after the fade.
+    PeakOfNext(kBytesPerSecond / 50);
     EXPECT_EQ(PeakOfNext(kBytesPerSecond / 2), 0) << "music off";
     sound.PlayEffect(Effect::Combo);
     EXPECT_GT(PeakOfNext(kBytesPerSecond / 10), kAudible) << "the effect";
