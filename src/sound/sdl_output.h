@@ -16,9 +16,9 @@
 namespace lumivorne {
 
 // The one sound device: effects on a single mixer channel, so a new one cuts off the last, and
-// the music in the mixer's music stream. The device opens on a thread of its own, so the window
-// never waits for it; until then, and for good when it fails, the game is silent. Each fault is
-// one line to the settings' report.
+// the music in our one stream hooked into the mixer. The device opens on a thread of its own, so
+// the window never waits for it; until then, and for good when it fails, the game is silent. Each
+// fault is one line to the settings' report.
 class SdlOutput : public EffectPlayer {
 public:
     struct Settings {
