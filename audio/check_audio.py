@@ -24,7 +24,9 @@ import numpy as np
 
 import part_renders
 from known_melodies import quotations
-from loudness import Loudness, block_powers, integrated, k_weighted, lufs, read_wav
+from joins import JOIN_DROP, ends, join_changes
+from live_level import LIVE_SPREAD
+from loudness import Loudness, block_powers, integrated, read_wav
 from render_music import PEAK_CEILING, RATE, TARGET_LUFS, score_frames
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -38,12 +40,6 @@ TRACK_SPREAD = 0.5  # LU either side of the renderer's target
 DC_OFFSET = -60.0  # dBFS, the most a channel's mean may stand at
 EFFECT_ABOVE_MUSIC = 10.0  # LU, an effect's momentary maximum over the music's mean
 PART_BELOW_LOUDEST = 18.0  # LU, the quietest part under its track's loudest
-# The joins as the game plays them: the title into itself, the game tracks round.
-JOINS = [('track00.mid', 'track00.mid'), ('track01.mid', 'track02.mid'), ('track02.mid', 'track03.mid'),
-         ('track03.mid', 'track01.mid')]
-JOIN_SPAN = 3.0  # s either side of a join, as short-term loudness measures
-JOIN_DROP = 3.0  # LU, the most the level may fall across a join
-LIVE_SPREAD = 3.0  # LU, the live player's loudness at its measured gain either side of the renderings'
 
 
 def music_faults(path):
@@ -156,29 +152,22 @@ def live_voices(midi):
 
 
 def live_loudness(midi):
-    """(gain, integrated LUFS) of the track as the live player plays it, at the gain the build
-    measured for it."""
+    """(gain, integrated LUFS, (opening, end) loudness) of the track as the live player plays it,
+    at the gain the build measured for it."""
     with open(midi.replace('.mid', '.level')) as f:
         gain = float(f.read().split()[1])
     x, _ = part_renders.render(mido.MidiFile(midi), LIVE_SOUNDFONT, score_frames(midi), live=True)
-    return gain, integrated(block_powers(x * gain, RATE))
+    return gain, integrated(block_powers(x * gain, RATE)), ends(x * gain, RATE)
 
 
-def short_term(x, rate):
-    """The loudness of a stretch as one short-term block."""
-    y = k_weighted(x, rate)
-    return float(lufs(np.sum(np.mean(y * y, axis=0))))
-
-
-def join_faults(samples, rate):
-    """samples: {track: (its opening, its end)}, JOIN_SPAN each. The level change across each join,
-    and a fault for a drop."""
+def join_faults(levels, path):
+    """levels: {track: (opening, end) loudness} on one path (rendered or live). The level change
+    across each join, and a fault for a drop."""
     faults, table = [], []
-    for before, after in JOINS:
-        change = short_term(samples[after][0], rate) - short_term(samples[before][1], rate)
-        table.append(f'join {before[:-4]} -> {after[:-4]}: {change:+.1f} LU')
+    for before, after, change in join_changes(levels):
+        table.append(f'{path} join {before[:-4]} -> {after[:-4]}: {change:+.1f} LU')
         if change < -JOIN_DROP:
-            faults.append(f'{before} -> {after}: the level drops {-change:.1f} LU across the join')
+            faults.append(f'{before} -> {after}: the level drops {-change:.1f} LU across the join {path}')
     return faults, table
 
 
@@ -197,11 +186,10 @@ def rendered_faults(folder, soundfont):
         parts = {name: pool.submit(part_loudness, os.path.join(music, name), soundfont) for name in TRACKS}
         live = {name: pool.submit(live_voices, os.path.join(music, name)) for name in TRACKS}
         live_levels = {name: pool.submit(live_loudness, os.path.join(music, name)) for name in TRACKS}
-        tracks, samples = {}, {}
+        tracks, levels = {}, {}
         for name in TRACKS:
             x, rate = decoded(os.path.join(music, name.replace('.mid', '.flac')))
-            span = round(JOIN_SPAN * rate)
-            samples[name] = (x[:span], x[-span:])
+            levels[name] = ends(x, rate)
             if len(x) != score_frames(os.path.join(music, name)):
                 faults.append(f'{name}: rendering of {len(x)} frames, score of '
                               f'{score_frames(os.path.join(music, name))}: the loop would not meet')
@@ -214,9 +202,11 @@ def rendered_faults(folder, soundfont):
         live = {name: job.result() for name, job in live.items()}
         live_levels = {name: job.result() for name, job in live_levels.items()}
 
-    at_joins, join_table = join_faults(samples, RATE)
-    faults += at_joins
-    table += join_table
+    live_ends = {name: at_ends for name, (_, _, at_ends) in live_levels.items()}
+    for path, at_ends in (('rendered', levels), ('live', live_ends)):
+        at_joins, join_table = join_faults(at_ends, path)
+        faults += at_joins
+        table += join_table
     mean = sum(t.integrated for t in tracks.values()) / len(tracks)
     table.append(f'{"file":16}{"integrated":>12}{"momentary max":>15}{"sample peak":>13}{"true peak":>11}')
     for name, m in list(tracks.items()) + list(effects.items()):
@@ -231,7 +221,7 @@ def rendered_faults(folder, soundfont):
     for name, m in effects.items():
         if m.momentary_max > mean + EFFECT_ABOVE_MUSIC:
             faults.append(f'{name}: momentarily {m.momentary_max - mean:.1f} LU above the music')
-    for name, (gain, level) in live_levels.items():
+    for name, (gain, level, _) in live_levels.items():
         table.append(f'{name} live: {level:.1f} LUFS at {gain:.2f} times the synthesizer\'s gain')
         if abs(level - TARGET_LUFS) > LIVE_SPREAD:
             faults.append(f'{name}: {level:.1f} LUFS live, the renderings {TARGET_LUFS:.1f}')

@@ -48,17 +48,21 @@ foreach(track track00 track01 track02 track03)
 endforeach()
 # Beside each, the gain the live player gives that very MIDI file when it has no rendering to play,
 # measured with the SoundFont the player looks for first: live, our tracks sit at the renderings'
-# level too.
+# level too, leaned a little where that evens out a join, so all four are measured together.
 set(live_soundfont /usr/share/sounds/sf2/TimGM6mb.sf2)
+set(live_tracks "")
+set(live_levels "")
 foreach(track track00 track01 track02 track03)
-  add_custom_command(
-    OUTPUT ${music_folder}/${track}.level
-    COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/audio/live_level.py ${live_soundfont}
-            ${PROJECT_SOURCE_DIR}/audio/music/${track}.mid ${music_folder}/${track}.level
-    DEPENDS ${PROJECT_SOURCE_DIR}/audio/music/${track}.mid ${PROJECT_SOURCE_DIR}/audio/live_level.py
-            ${PROJECT_SOURCE_DIR}/audio/part_renders.py ${renderer} ${renderer_modules}
-    COMMENT "Measuring ${track}.mid as the live player plays it"
-    VERBATIM)
-  list(APPEND LUMIVORNE_MUSIC_RENDERINGS ${music_folder}/${track}.level)
+  list(APPEND live_tracks ${PROJECT_SOURCE_DIR}/audio/music/${track}.mid)
+  list(APPEND live_levels ${music_folder}/${track}.level)
 endforeach()
+add_custom_command(
+  OUTPUT ${live_levels}
+  COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/audio/live_level.py ${live_soundfont} ${music_folder}
+          ${live_tracks}
+  DEPENDS ${live_tracks} ${PROJECT_SOURCE_DIR}/audio/live_level.py ${PROJECT_SOURCE_DIR}/audio/joins.py
+          ${PROJECT_SOURCE_DIR}/audio/part_renders.py ${renderer} ${renderer_modules}
+  COMMENT "Measuring the tracks as the live player plays them"
+  VERBATIM)
+list(APPEND LUMIVORNE_MUSIC_RENDERINGS ${live_levels})
 add_custom_target(music_renderings ALL DEPENDS ${LUMIVORNE_MUSIC_RENDERINGS})
