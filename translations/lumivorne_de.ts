@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>= Adjust Speed</source>
-        <translation>= Tempo ändern</translation>
+        <translation>= Tempo einstellen</translation>
     </message>
     <message>
         <source>= Controls</source>
@@ -213,7 +213,7 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
     </message>
     <message>
         <source>Adjust Speed Levels  </source>
-        <translation>Geschwindigkeit einstellen</translation>
+        <translation>Tempo einstellen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -306,11 +306,11 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
     <name>lumivorne::SpeedLevelsWindow</name>
     <message>
         <source>Adjust Speed Levels</source>
-        <translation>Geschwindigkeit einstellen</translation>
+        <translation>Tempo einstellen</translation>
     </message>
     <message>
         <source>Adjust Speed Levels:</source>
-        <translation>Geschwindigkeit je Level:</translation>
+        <translation>Tempo je Level:</translation>
     </message>
     <message>
         <source>Level:</source>
