@@ -185,6 +185,7 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
     </message>
     <message>
         <source>&amp;New Game          </source>
+        <extracomment>The trailing spaces widen the English menu; a translation needs none.</extracomment>
         <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
@@ -260,6 +261,7 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
     </message>
     <message>
         <source>CoNGRaTuLATIONS #%1!</source>
+        <extracomment>%1 is the rank reached in the highscore list, 1 to 10.</extracomment>
         <translation>GLüCKWuNSCH, PLaTZ %1!</translation>
     </message>
     <message>
@@ -271,6 +273,7 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
     <name>lumivorne::PlayPanel</name>
     <message>
         <source>LEveL:</source>
+        <extracomment>The caption font&apos;s mixed capitals are its look: a translation keeps the style.</extracomment>
         <translation>LEveL:</translation>
     </message>
     <message>
