@@ -138,13 +138,12 @@ QLabel* PlayPanel::AddNotice(const char* name, const QString& text, QRect place)
     return label;
 }
 
-// Counters keep their right edge and grow to the left.
+// Counters keep their right edge and grow to the left. QLabel itself tells a listening screen
+// reader that a new text changed the counter's name.
 void PlayPanel::ShowCounter(QLabel* counter, const QString& text) {
-    const bool changed = counter->text() != text;
     counter->setText(text);
     counter->adjustSize();
     counter->move(kCounterRightEdge - counter->width(), counter->y());
-    if (changed) AnnounceReadingChange(counter, QAccessible::NameChanged);
 }
 
 void PlayPanel::ToggleGemSet() { sheets_.Toggle(); }

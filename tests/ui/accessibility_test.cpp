@@ -165,10 +165,10 @@ TEST(Accessibility, EveryWindowNamesItsControlsAndPaintedParts) {
                 EXPECT_FALSE(Description(part).isEmpty()) << expected.name;
             }
         }
-        EXPECT_EQ(Name(Reading(rig.Child("picGrid"))), PanelText("Play field"));
-        EXPECT_EQ(Name(Reading(rig.Child("lblScore"))), PanelText("Score: %1").arg(QStringLiteral("0")));
-        EXPECT_EQ(Description(Reading(rig.Child("picNext"))), PanelText("No piece yet"));
-        EXPECT_EQ(Description(Reading(rig.Child("picGrid"))), PanelText("No game running. New Game (F2) starts one."));
+        EXPECT_EQ(Text(Name(Reading(rig.Child("picGrid")))), Text(PanelText("Play field")));
+        EXPECT_EQ(Text(Name(Reading(rig.Child("lblScore")))), Text(PanelText("Score: %1").arg(QStringLiteral("0"))));
+        EXPECT_EQ(Text(Description(Reading(rig.Child("picNext")))), Text(PanelText("No piece yet")));
+        EXPECT_EQ(Text(Description(Reading(rig.Child("picGrid")))), Text(PanelText("No game running. New Game (F2) starts one.")));
 
         // Each secondary window as it opens.
         HighscoreClaim claim{1, 500};
