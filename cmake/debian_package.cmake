@@ -36,8 +36,9 @@ set(CPACK_COMPONENT_GAME_DEPENDS data)
 # are data packages it cannot see.
 set(CPACK_DEBIAN_GAME_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "fonts-jura, fonts-liberation2, fonts-dejavu-core, timgm6mb-soundfont")
-# Qt's Wayland platform: without it a Wayland desktop shows the game through Xwayland.
-set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "qt6-wayland")
+# Qt's Wayland platform: without it a Wayland desktop shows the game through Xwayland. Qt's own
+# translations: without them the message boxes' buttons stay English in a translated game.
+set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 
 set(CPACK_LUMIVORNE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 # dpkg-deb compresses when it packs them again.

@@ -11,3 +11,7 @@ file(RELATIVE_PATH LUMIVORNE_AUDIO_FROM_BINDIR
      ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/games/lumivorne/audio)
 configure_file(${PROJECT_SOURCE_DIR}/src/sound/install_layout.h.in
                ${PROJECT_BINARY_DIR}/generated/sound/install_layout.h @ONLY)
+file(RELATIVE_PATH LUMIVORNE_TRANSLATIONS_FROM_BINDIR
+     ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/games/lumivorne/translations)
+configure_file(${PROJECT_SOURCE_DIR}/src/ui/translations_layout.h.in
+               ${PROJECT_BINARY_DIR}/generated/ui/translations_layout.h @ONLY)

@@ -15,6 +15,7 @@
 #include "sound/audio_folder.h"
 #include "sound/sdl_sound.h"
 #include "ui/main_window.h"
+#include "ui/translations.h"
 
 namespace lumivorne {
 
@@ -26,6 +27,9 @@ int RunProgram(int argc, char** argv, const std::function<void(MainWindow&)>& af
     QApplication::setApplicationVersion(QString::fromLatin1(build::kVersion));
     // The launcher's name: a Wayland desktop finds the game's icon and launcher by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lumivorne.Lumivorne"));
+
+    // The player's language as the environment gives it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+    const GameTranslation translation(QLocale(), TranslationFolders(QCoreApplication::applicationDirPath()));
 
     RunTables tables;
     QtHost host;

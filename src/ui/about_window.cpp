@@ -35,7 +35,7 @@ QFont NoticeFont() {
 AboutWindow::AboutWindow(SoundEffects& audio, QWidget* parent) : QDialog(parent), audio_(audio) {
     setObjectName(QStringLiteral("frmAbout"));
     KeepWindowKeys(this);
-    setWindowTitle(QStringLiteral("About Lumivorne"));
+    setWindowTitle(tr("About Lumivorne"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFont(WindowFont());
     setFixedSize(kClientSize);
@@ -45,7 +45,7 @@ AboutWindow::AboutWindow(SoundEffects& audio, QWidget* parent) : QDialog(parent)
     // from its notice and the version line a little further.
     AddLabel(this, "Label2", QStringLiteral("LuMIvoRNE."), {16, 22, 289, 26}, CaptionFont(18), QColor(255, 255, 0));
     QLabel* notice = AddLabel(this, "Label1",
-                              QStringLiteral("Lumivorne \u00A9 2026 by its makers. Free software under the GNU GPL, version 3 or later."),
+                              tr("Lumivorne © 2026 by its makers. Free software under the GNU GPL, version 3 or later."),
                               {16, 51, 286, 31}, NoticeFont(), Qt::white);
     notice->setWordWrap(true);
     AddLabel(this, "lblVersion", VersionLine(), {16, 90, 286, 15}, NoticeFont(), Qt::white);

@@ -9,9 +9,12 @@
 // which keeps tile copies seamless.
 
 #include <QColor>
+#include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QRectF>
+#include <QString>
 
 #include <array>
 
@@ -58,6 +61,16 @@ QPixmap Divider(qreal dpr);
 
 // 160 x 137: the four arrow keys as an inverted T with their captions, on the dark band.
 QPixmap ControlsPicture(qreal dpr);
+// Where the controls picture's keys (up, left, down, right) and its three captions (left, right,
+// faster, in the player's language) stand, each caption as the box its text covers.
+struct ControlsLayout {
+    QSizeF size;
+    std::array<QRectF, 4> keys;
+    QFont font;
+    std::array<QString, 3> captions;
+    std::array<QRectF, 3> captionBoxes;
+};
+ControlsLayout LayOutControls();
 
 // 129 x 25: the light grey face of the window's buttons, with two outlined stars on the right.
 QPixmap ButtonFace(qreal dpr);

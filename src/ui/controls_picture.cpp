@@ -4,6 +4,7 @@
 #include "ui/artwork.h"
 #include "ui/artwork_canvas.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -63,49 +64,56 @@ void PaintCaption(QPainter& p, QPointF baseline, const QString& text, const QFon
 
 }  // namespace
 
+ControlsLayout LayOutControls() {
+    ControlsLayout layout;
+    layout.size = QSizeF(160, 137);
+
+    const qreal rowWidth = 3 * kKeyWidth + 2 * kGap;
+    const qreal left = (layout.size.width() - rowWidth) / 2;
+    const qreal top = 27;
+    const QRectF up(left + kKeyWidth + kGap, top, kKeyWidth, kKeyHeight);
+    const QRectF leftKey(left, top + kKeyHeight + kGap, kKeyWidth, kKeyHeight);
+    const QRectF down = leftKey.translated(kKeyWidth + kGap, 0);
+    const QRectF rightKey = down.translated(kKeyWidth + kGap, 0);
+    layout.keys = {up, leftKey, down, rightKey};
+
+    layout.font = QFont(QStringLiteral("Arial"));
+    layout.font.setPixelSize(11);
+    layout.font.setItalic(true);
+    layout.font.setBold(true);
+    const QFontMetricsF metrics(layout.font);
+    layout.captions = {QCoreApplication::translate("lumivorne::ControlsPicture", "move left"),
+                       QCoreApplication::translate("lumivorne::ControlsPicture", "move right"),
+                       QCoreApplication::translate("lumivorne::ControlsPicture", "move faster")};
+    const auto box = [&metrics](const QString& text, QPointF baseline) {
+        return QRectF(baseline.x(), baseline.y() - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height());
+    };
+
+    // Over its key, but clear of the up key beside it.
+    const qreal leftWidth = metrics.horizontalAdvance(layout.captions[0]);
+    const qreal leftX = std::max(2.0, std::min(leftKey.center().x() - leftWidth / 2, up.left() - 5 - leftWidth));
+    const qreal rightWidth = metrics.horizontalAdvance(layout.captions[1]);
+    const qreal rightX = std::min(layout.size.width() - 2 - rightWidth,
+                                  std::max(rightKey.center().x() - rightWidth / 2, up.right() + 5));
+    const qreal overKeys = leftKey.top() - 5;
+    layout.captionBoxes[0] = box(layout.captions[0], QPointF(leftX, overKeys));
+    layout.captionBoxes[1] = box(layout.captions[1], QPointF(rightX, overKeys));
+    const qreal fasterWidth = metrics.horizontalAdvance(layout.captions[2]);
+    layout.captionBoxes[2] =
+        box(layout.captions[2], QPointF(down.center().x() - fasterWidth / 2, down.bottom() + 5 + metrics.ascent()));
+    return layout;
+}
+
 QPixmap ControlsPicture(qreal dpr) {
-    const QSize size(160, 137);
-    return detail::PaintPicture(size, dpr, [&](QPainter& p) {
-        p.fillRect(QRectF(QPointF(0, 0), size), kDarkBand);
-
-        const qreal rowWidth = 3 * kKeyWidth + 2 * kGap;
-        const qreal left = (size.width() - rowWidth) / 2;
-        const qreal top = 27;
-        const QRectF up(left + kKeyWidth + kGap, top, kKeyWidth, kKeyHeight);
-        const QRectF leftKey(left, top + kKeyHeight + kGap, kKeyWidth, kKeyHeight);
-        const QRectF down = leftKey.translated(kKeyWidth + kGap, 0);
-        const QRectF rightKey = down.translated(kKeyWidth + kGap, 0);
-
-        PaintKey(p, up, 0);
-        PaintKey(p, leftKey, -90);
-        PaintKey(p, down, 180);
-        PaintKey(p, rightKey, 90);
-
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(11);
-        font.setItalic(true);
-        font.setBold(true);
-        const QFontMetricsF metrics(font);
-
-        // Over its key, but clear of the up key beside it.
-        const QString moveLeft = QStringLiteral("move left");
-        const qreal leftWidth = metrics.horizontalAdvance(moveLeft);
-        const qreal leftX = std::max(2.0, std::min(leftKey.center().x() - leftWidth / 2,
-                                                   up.left() - 5 - leftWidth));
-        const QString moveRight = QStringLiteral("move right");
-        const qreal rightWidth = metrics.horizontalAdvance(moveRight);
-        const qreal rightX =
-            std::min(size.width() - 2 - rightWidth,
-                     std::max(rightKey.center().x() - rightWidth / 2, up.right() + 5));
-        const qreal overKeys = leftKey.top() - 5;
-        PaintCaption(p, QPointF(leftX, overKeys), moveLeft, font);
-        PaintCaption(p, QPointF(rightX, overKeys), moveRight, font);
-
-        const QString moveFaster = QStringLiteral("move faster");
-        PaintCaption(p,
-                     QPointF(down.center().x() - metrics.horizontalAdvance(moveFaster) / 2,
-                             down.bottom() + 5 + metrics.ascent()),
-                     moveFaster, font);
+    const ControlsLayout layout = LayOutControls();
+    return detail::PaintPicture(layout.size.toSize(), dpr, [&](QPainter& p) {
+        p.fillRect(QRectF(QPointF(0, 0), layout.size), kDarkBand);
+        const qreal arrowDegrees[] = {0, -90, 180, 90};
+        for (int i = 0; i < 4; ++i) PaintKey(p, layout.keys[i], arrowDegrees[i]);
+        const qreal ascent = QFontMetricsF(layout.font).ascent();
+        for (int i = 0; i < 3; ++i) {
+            PaintCaption(p, layout.captionBoxes[i].topLeft() + QPointF(0, ascent), layout.captions[i], layout.font);
+        }
     });
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/donation.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrlQuery>
 
@@ -39,7 +40,7 @@ QUrl DonationUrl() {
 }
 
 void AskForDonation(QWidget* parent) {
-    const QString question = QStringLiteral(
+    const QString question = QCoreApplication::translate("lumivorne::Donation",
         "We provide hours of free entertainment, and any donation you make at good will would be greatly appreciated!\r\n"
         "Would you like to be redirected to our PayPal website where you can choose a donation amount?");
     if (!MessageBox(parent, question, MessageIcon::Question, MessageButtons::YesNo)) return;

@@ -40,7 +40,7 @@ HighscoresWindow::HighscoresWindow(HighscoreTable& table, SoundEffects& audio, Q
     : QDialog(parent), table_(table), audio_(audio) {
     setObjectName(QStringLiteral("frmHighscores"));
     KeepWindowKeys(this);
-    setWindowTitle(QStringLiteral("Highscores"));
+    setWindowTitle(tr("Highscores"));
     // No control box: Close is the way out.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(WindowFont());
@@ -51,10 +51,10 @@ HighscoresWindow::HighscoresWindow(HighscoreTable& table, SoundEffects& audio, Q
         int index;
         const char* text;
         int x;
-    } headers[] = {{2, "Pos.", 16}, {1, "Name:", kNameX}, {0, "Score:", kScoreX}};
+    } headers[] = {{2, QT_TR_NOOP("Pos."), 16}, {1, QT_TR_NOOP("Name:"), kNameX}, {0, QT_TR_NOOP("Score:"), kScoreX}};
     for (const auto& header : headers) {
         QLabel* label = PlaceLabel(this, QStringLiteral("lblHighscores(%1)").arg(header.index),
-                                 QString::fromLatin1(header.text), QRect(header.x, 16, 0, 0));
+                                 tr(header.text), QRect(header.x, 16, 0, 0));
         label->setFont(headerFont);
         label->adjustSize();
     }
@@ -71,8 +71,8 @@ HighscoresWindow::HighscoresWindow(HighscoreTable& table, SoundEffects& audio, Q
         }
     }
 
-    resetButton_ = AddButton(this, "cmdReset", QStringLiteral("Reset"), QRect(16, 216, 89, 25));
-    auto* closeButton = AddButton(this, "cmdClose", QStringLiteral("Close"), QRect(256, 216, 89, 25));
+    resetButton_ = AddButton(this, "cmdReset", tr("Reset"), QRect(16, 216, 89, 25));
+    auto* closeButton = AddButton(this, "cmdClose", tr("Close"), QRect(256, 216, 89, 25));
     // Enter means Close unless Reset has the focus; Reset then takes the default button's frame
     // for that time, so only one button shows a frame.
     resetButton_->setAutoDefault(true);
@@ -110,7 +110,7 @@ void HighscoresWindow::ShowName(int index, const QString& name) {
 void HighscoresWindow::Reset() {
     // The question pumps events: the program may end, and the list with it, before it is answered.
     QPointer<HighscoresWindow> self(this);
-    const bool yes = MessageBox(this, QStringLiteral("Are you sure you wish to clear all Highscores?"), MessageIcon::Question,
+    const bool yes = MessageBox(this, tr("Are you sure you wish to clear all Highscores?"), MessageIcon::Question,
                                 MessageButtons::YesNo);
     if (self == nullptr) return;
     if (yes) {

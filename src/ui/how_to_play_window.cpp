@@ -35,22 +35,22 @@ QLabel* AddText(QWidget* parent, const char* name, const QString& text, QRect pl
 HowToPlayWindow::HowToPlayWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmHowToPlay"));
     KeepWindowKeys(this);
-    setWindowTitle(QStringLiteral("How to Play"));
+    setWindowTitle(tr("How to Play"));
     setFont(WindowFont());
     setFixedSize(357, 322);
 
     AddText(this, "Label1",
-            QStringLiteral("Welcome to Lumivorne! The game is easy to pick up: instead of completing one line at a time, "
+            tr("Welcome to Lumivorne! The game is easy to pick up: instead of completing one line at a time, "
                            "you line up a series of blocks or circles of the same colour. Here is an example:"),
             {16, 16, 329, 73});
     AddPicture(this, "Picture1", kCompleteRow, {16, 96}, tr("Example: three purple gems in a row along the bottom"));
     AddText(this, "Label2",
-            QStringLiteral("All \"complete blocks\" need to have at least three (3) colours matching up, and have to be in "
+            tr("All \"complete blocks\" need to have at least three (3) colours matching up, and have to be in "
                            "either straight or diagonal position. Once the three circle/blocks line up, they will "
                            "disappear, and all blocks above it will move down."),
             {128, 96, 209, 97});
     AddText(this, "Label3",
-            QStringLiteral("Once the page fills up with blocks and reaches the top, the game will be over, and you will be "
+            tr("Once the page fills up with blocks and reaches the top, the game will be over, and you will be "
                            "prompted to record your highscore. Use \"Spacebar\" to change the blocks around. Here is "
                            "another example of a complete block (in a diagonal line-up):"),
             {16, 208, 209, 97});

@@ -83,30 +83,30 @@ void MainWindow::BuildMenus() {
         });
     };
 
-    addMenu("mnuGame", QStringLiteral("&Game"));
-    addItem("mnuNewGame", QStringLiteral("&New Game          "), QKeySequence(Qt::Key_F2), &MainWindow::NewGameCommand);
-    addItem("mnuPause", QStringLiteral("&Pause"), QKeySequence(Qt::Key_F3), &MainWindow::PauseCommand);
+    addMenu("mnuGame", tr("&Game"));
+    addItem("mnuNewGame", tr("&New Game          "), QKeySequence(Qt::Key_F2), &MainWindow::NewGameCommand);
+    addItem("mnuPause", tr("&Pause"), QKeySequence(Qt::Key_F3), &MainWindow::PauseCommand);
     addLine("mnuGameLine1");
-    addItem("mnuHighscores", QStringLiteral("&Highscores"), {}, &MainWindow::OpenHighscoresWithPause);
+    addItem("mnuHighscores", tr("&Highscores"), {}, &MainWindow::OpenHighscoresWithPause);
     addLine("mnuGameLine2");
-    addItem("mnuQuit", QStringLiteral("&Exit"), {}, &MainWindow::close);
+    addItem("mnuQuit", tr("&Exit"), {}, &MainWindow::close);
 
-    addMenu("mnuOptions", QStringLiteral("&Options"));
-    addSwitch("mnuMusicOn", QStringLiteral("Music On"), &SoundControls::ToggleMusic, &SoundControls::MusicOn);
-    addSwitch("mnuSoundOn", QStringLiteral("Sound On"), &SoundControls::ToggleSound, &SoundControls::SoundOn);
+    addMenu("mnuOptions", tr("&Options"));
+    addSwitch("mnuMusicOn", tr("Music On"), &SoundControls::ToggleMusic, &SoundControls::MusicOn);
+    addSwitch("mnuSoundOn", tr("Sound On"), &SoundControls::ToggleSound, &SoundControls::SoundOn);
     addLine("mnuOptionsLine1");
-    addItem("mnuAdjustSpeedLevels", QStringLiteral("Adjust Speed Levels  "), QKeySequence(Qt::Key_F11),
+    addItem("mnuAdjustSpeedLevels", tr("Adjust Speed Levels  "), QKeySequence(Qt::Key_F11),
             [this] { OpenWithPause(new SpeedLevelsWindow(tables_.Speeds, this)); });
 
-    addMenu("mnuHelp", QStringLiteral("&Help"));
-    addItem("mnuHowToPlay", QStringLiteral("&How To Play   "), QKeySequence(Qt::Key_F1),
+    addMenu("mnuHelp", tr("&Help"));
+    addItem("mnuHowToPlay", tr("&How To Play   "), QKeySequence(Qt::Key_F1),
             [this] { OpenWithPause(new HowToPlayWindow(this)); });
-    addItem("mnuControls", QStringLiteral("&Controls"), QKeySequence(Qt::Key_F12),
+    addItem("mnuControls", tr("&Controls"), QKeySequence(Qt::Key_F12),
             [this] { OpenWithPause(new ControlsWindow(this)); });
     addLine("mnuHelpLine1");
-    addItem("mnuAbout", QStringLiteral("&About  "), {}, [this] { OpenWithPause(new AboutWindow(audio_, this)); });
+    addItem("mnuAbout", tr("&About  "), {}, [this] { OpenWithPause(new AboutWindow(audio_, this)); });
     addLine("mnuHelpLine2");
-    addItem("mnuDonate", QStringLiteral("Make a Donation"), {}, [this] { AskForDonation(this); });
+    addItem("mnuDonate", tr("Make a Donation"), {}, [this] { AskForDonation(this); });
 }
 
 void MainWindow::NewGameCommand() {

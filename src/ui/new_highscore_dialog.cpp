@@ -17,12 +17,12 @@ NewHighscoreDialog::NewHighscoreDialog(HighscoreTable& table, SoundEffects& audi
     : QDialog(parent), table_(table), audio_(audio), claim_(claim) {
     setObjectName(QStringLiteral("frmDialog"));
     KeepWindowKeys(this);
-    setWindowTitle(QStringLiteral("New Highscore!"));
+    setWindowTitle(tr("New Highscore!"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(WindowFont());
     setFixedSize(357, 164);
 
-    titleLabel_ = new QLabel(QStringLiteral("CoNGRaTuLATIONS!"), this);
+    titleLabel_ = new QLabel(tr("CoNGRaTuLATIONS!"), this);
     titleLabel_->setObjectName(QStringLiteral("lblTitle"));
     QFont titleFont = CaptionFont(14);
     titleFont.setPointSizeF(14.25);
@@ -31,7 +31,7 @@ NewHighscoreDialog::NewHighscoreDialog(HighscoreTable& table, SoundEffects& audi
     titleLabel_->setGeometry(16, 24, 321, 25);
 
     auto* prompt = new QLabel(
-        QStringLiteral("You have achieved a new highscore! Please enter your name in below to be added to the 'elite' list:"), this);
+        tr("You have achieved a new highscore! Please enter your name in below to be added to the 'elite' list:"), this);
     prompt->setObjectName(QStringLiteral("lblPrompt"));
     prompt->setTextFormat(Qt::PlainText);
     prompt->setAlignment(Qt::AlignCenter);
@@ -46,10 +46,10 @@ NewHighscoreDialog::NewHighscoreDialog(HighscoreTable& table, SoundEffects& audi
     // The prompt above it is a whole sentence; a screen reader names the box briefly.
     nameEdit_->setAccessibleName(tr("Your name"));
 
-    auto* cancelButton = new QPushButton(QStringLiteral("No, Thanks!"), this);
+    auto* cancelButton = new QPushButton(tr("No, Thanks!"), this);
     cancelButton->setObjectName(QStringLiteral("cmdCancel"));
     cancelButton->setGeometry(72, 120, 105, 25);
-    auto* continueButton = new QPushButton(QStringLiteral("Continue"), this);
+    auto* continueButton = new QPushButton(tr("Continue"), this);
     continueButton->setObjectName(QStringLiteral("cmdContinue"));
     continueButton->setGeometry(184, 120, 105, 25);
     // Enter in the name box must not answer for the player; on a focused button it presses that one.
@@ -64,7 +64,7 @@ NewHighscoreDialog::NewHighscoreDialog(HighscoreTable& table, SoundEffects& audi
 
 void NewHighscoreDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        titleLabel_->setText(QStringLiteral("CoNGRaTuLATIONS #%1!").arg(claim_.Rank));
+        titleLabel_->setText(tr("CoNGRaTuLATIONS #%1!").arg(claim_.Rank));
     }
     QDialog::changeEvent(event);
 }
@@ -72,7 +72,7 @@ void NewHighscoreDialog::changeEvent(QEvent* event) {
 void NewHighscoreDialog::Continue() {
     const QString name = nameEdit_->text().trimmed();
     if (name.isEmpty()) {
-        MessageBox(this, QStringLiteral("You will need to enter a name before you continue."), MessageIcon::Information,
+        MessageBox(this, tr("You will need to enter a name before you continue."), MessageIcon::Information,
                    MessageButtons::Ok);
         return;
     }

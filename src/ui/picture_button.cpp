@@ -16,6 +16,8 @@ PictureButton::PictureButton(const QString& caption, const QPixmap& face, QWidge
     setFocusPolicy(Qt::NoFocus);
 }
 
+QRect PictureButton::CaptionArea() const { return rect().adjusted(4, 0, -kStarsWidth, 0); }
+
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(rect(), face_);
@@ -30,7 +32,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
 
     painter.setFont(font());
     painter.setPen(isEnabled() ? QColor(0, 0, 0) : QColor(150, 150, 156));
-    QRect text = rect().adjusted(4, 0, -kStarsWidth, 0);
+    QRect text = CaptionArea();
     if (down) text.translate(1, 1);
     painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, this->text());
 }

@@ -12,6 +12,9 @@ class PictureButton : public QPushButton {
 public:
     PictureButton(const QString& caption, const QPixmap& face, QWidget* parent);
 
+    // The plain part of the face, left of its stars, that the caption is centred in.
+    QRect CaptionArea() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

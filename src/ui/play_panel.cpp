@@ -51,10 +51,10 @@ PlayPanel::PlayPanel(QWidget* parent)
     setFixedSize(kClientSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    AddCaption("lblGeneral(1)", QStringLiteral("LEveL:"), {240, 32});
-    AddCaption("lblGeneral(3)", QStringLiteral("CoMBOs:"), {240, 56});
-    AddCaption("lblGeneral(0)", QStringLiteral("SCoRe:"), {240, 96});
-    QLabel* next = AddCaption("lblGeneral(2)", QStringLiteral("NeXT SeLECTioN:"), {240, 184});
+    AddCaption("lblGeneral(1)", tr("LEveL:"), {240, 32});
+    AddCaption("lblGeneral(3)", tr("CoMBOs:"), {240, 56});
+    AddCaption("lblGeneral(0)", tr("SCoRe:"), {240, 96});
+    QLabel* next = AddCaption("lblGeneral(2)", tr("NeXT SeLECTioN:"), {240, 184});
     next->setWordWrap(true);
     next->setFixedSize(100, 29 + 8);  // two caption lines; the second needs the font's descent
     levelCounter_ = AddCounter("lblLevel", 32, Qt::white);
@@ -80,11 +80,11 @@ PlayPanel::PlayPanel(QWidget* parent)
     }
 
     const QPixmap face = art::ButtonFace(dpr_);
-    highscoresButton_ = new PictureButton(QStringLiteral("Highscores"), face, this);
+    highscoresButton_ = new PictureButton(tr("Highscores"), face, this);
     highscoresButton_->setObjectName(QStringLiteral("cmdHighscores"));
     highscoresButton_->setGeometry(248, 432, 129, 25);
     connect(highscoresButton_, &QPushButton::clicked, this, &PlayPanel::highscoresClicked);
-    gemSetButton_ = new PictureButton(QStringLiteral("Pictures ON/OFF"), face, this);
+    gemSetButton_ = new PictureButton(tr("Pictures ON/OFF"), face, this);
     gemSetButton_->setObjectName(QStringLiteral("cmdToggleCircles"));
     gemSetButton_->setGeometry(248, 464, 129, 25);
     gemSetButton_->setEnabled(false);
@@ -94,8 +94,8 @@ PlayPanel::PlayPanel(QWidget* parent)
     noticeFrame_ = new NoticeFrame(field_);
     noticeFrame_->setObjectName(QStringLiteral("shpNotice"));
     noticeFrame_->setGeometry(24, 202, 149, 33);
-    pausedNotice_ = AddNotice("lblPaused", QStringLiteral("Paused"), {76, 211, 45, 15});
-    gameOverNotice_ = AddNotice("lblGameover", QStringLiteral("Game Over"), {66, 211, 65, 15});
+    pausedNotice_ = AddNotice("lblPaused", tr("Paused"), {76, 211, 45, 15});
+    gameOverNotice_ = AddNotice("lblGameover", tr("Game Over"), {66, 211, 65, 15});
     noticeFrame_->hide();
 
     DescribeParts();

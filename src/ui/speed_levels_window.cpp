@@ -29,19 +29,19 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption
 SpeedLevelsWindow::SpeedLevelsWindow(Speeds& speeds, QWidget* parent) : QDialog(parent), speeds_(speeds) {
     setObjectName(QStringLiteral("frmAdjustSpeedLevels"));
     KeepWindowKeys(this);
-    setWindowTitle(QStringLiteral("Adjust Speed Levels"));
+    setWindowTitle(tr("Adjust Speed Levels"));
     setFont(WindowFont());
     setFixedSize(357, 154);
 
-    PlaceLabel(this, "Label2", QStringLiteral("Adjust Speed Levels:"), {16, 16, 0, 0})->setFont(UnderlinedFont(this));
-    PlaceLabel(this, "Label1", QStringLiteral("Level:"), {16, 40, 0, 0});
-    PlaceLabel(this, "Label3", QStringLiteral("Speed Value:"), {248, 40, 0, 0});
-    PlaceLabel(this, "Label4", QStringLiteral("NOTE: The smaller the value, the faster the speed."), {16, 88, 0, 0});
+    PlaceLabel(this, "Label2", tr("Adjust Speed Levels:"), {16, 16, 0, 0})->setFont(UnderlinedFont(this));
+    PlaceLabel(this, "Label1", tr("Level:"), {16, 40, 0, 0});
+    PlaceLabel(this, "Label3", tr("Speed Value:"), {248, 40, 0, 0});
+    PlaceLabel(this, "Label4", tr("NOTE: The smaller the value, the faster the speed."), {16, 88, 0, 0});
 
     levelBox_ = new QComboBox(this);
     levelBox_->setObjectName(QStringLiteral("cmbLevel"));
     levelBox_->setGeometry(16, 56, 209, 22);
-    for (int level = 0; level < Speeds::kLevels; ++level) levelBox_->addItem(QStringLiteral("Level %1").arg(level));
+    for (int level = 0; level < Speeds::kLevels; ++level) levelBox_->addItem(tr("Level %1").arg(level));
 
     speedEdit_ = new QLineEdit(this);
     speedEdit_->setObjectName(QStringLiteral("txtSpeedValue"));
@@ -50,8 +50,8 @@ SpeedLevelsWindow::SpeedLevelsWindow(Speeds& speeds, QWidget* parent) : QDialog(
     findChild<QLabel*>(QStringLiteral("Label1"))->setBuddy(levelBox_);
     findChild<QLabel*>(QStringLiteral("Label3"))->setBuddy(speedEdit_);
 
-    QPushButton* setDefaults = AddButton(this, "cmdSetDefaults_Speeds", QStringLiteral("Set Defaults"), {16, 112});
-    QPushButton* accept = AddButton(this, "cmdEdit_Speeds", QStringLiteral("Accept"), {248, 112});
+    QPushButton* setDefaults = AddButton(this, "cmdSetDefaults_Speeds", tr("Set Defaults"), {16, 112});
+    QPushButton* accept = AddButton(this, "cmdEdit_Speeds", tr("Accept"), {248, 112});
     setTabOrder(levelBox_, speedEdit_);
     setTabOrder(speedEdit_, accept);
     setTabOrder(accept, setDefaults);
@@ -78,17 +78,17 @@ void SpeedLevelsWindow::ShowLevel(int level) { speedEdit_->setText(QString::numb
 void SpeedLevelsWindow::Accept() {
     const std::optional<std::int16_t> value = ParseSpeedValue(speedEdit_->text(), QLocale());
     if (!value) {
-        MessageBox(this, QStringLiteral("An error has occured! Make sure you only enter numbers, not letters or any other characters."),
+        MessageBox(this, tr("An error has occured! Make sure you only enter numbers, not letters or any other characters."),
                    MessageIcon::Critical, MessageButtons::Ok);
         return;
     }
     speeds_.SetPeriod(levelBox_->currentIndex(), *value);
-    MessageBox(this, QStringLiteral("Speed value has been updated successfully!"), MessageIcon::Information, MessageButtons::Ok);
+    MessageBox(this, tr("Speed value has been updated successfully!"), MessageIcon::Information, MessageButtons::Ok);
 }
 
 void SpeedLevelsWindow::SetDefaults() {
     speeds_.ResetToDefaults();
-    MessageBox(this, QStringLiteral("All speed values have been reset back to their default values."), MessageIcon::Information,
+    MessageBox(this, tr("All speed values have been reset back to their default values."), MessageIcon::Information,
                MessageButtons::Ok);
 }
 

@@ -1,0 +1,359 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>lumivorne::AboutWindow</name>
+    <message>
+        <source>About Lumivorne</source>
+        <translation>Über Lumivorne</translation>
+    </message>
+    <message>
+        <source>Lumivorne © 2026 by its makers. Free software under the GNU GPL, version 3 or later.</source>
+        <translation>Lumivorne © 2026 von seinen Machern. Freie Software unter GNU GPL v3 oder später.</translation>
+    </message>
+</context>
+<context>
+    <name>lumivorne::ControlsPicture</name>
+    <message>
+        <source>move left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>move right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>move faster</source>
+        <translation>schneller</translation>
+    </message>
+</context>
+<context>
+    <name>lumivorne::ControlsWindow</name>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Standard Controls:</source>
+        <translation>Grundsteuerung:</translation>
+    </message>
+    <message>
+        <source>Shortcuts:</source>
+        <translation>Tastenkürzel:</translation>
+    </message>
+    <message>
+        <source>Additional Controls:</source>
+        <translation>Weitere Tasten:</translation>
+    </message>
+    <message>
+        <source>Down Arrow</source>
+        <translation>Pfeil unten</translation>
+    </message>
+    <message>
+        <source>= Move Faster</source>
+        <translation>= Schneller fallen</translation>
+    </message>
+    <message>
+        <source>Left Arrow</source>
+        <translation>Pfeil links</translation>
+    </message>
+    <message>
+        <source>= Move Left</source>
+        <translation>= Nach links</translation>
+    </message>
+    <message>
+        <source>Right Arrow</source>
+        <translation>Pfeil rechts</translation>
+    </message>
+    <message>
+        <source>= Move Right</source>
+        <translation>= Nach rechts</translation>
+    </message>
+    <message>
+        <source>Spacebar</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>= Toggle Column</source>
+        <translation>= Farben tauschen</translation>
+    </message>
+    <message>
+        <source>&quot;End&quot;</source>
+        <translation>„Ende“</translation>
+    </message>
+    <message>
+        <source>= Drop</source>
+        <translation>= Fallen lassen</translation>
+    </message>
+    <message>
+        <source>&quot;P&quot;</source>
+        <translation>„P“</translation>
+    </message>
+    <message>
+        <source>= Pause</source>
+        <translation>= Pause</translation>
+    </message>
+    <message>
+        <source>&quot;H&quot;</source>
+        <translation>„H“</translation>
+    </message>
+    <message>
+        <source>= Highscores</source>
+        <translation>= Bestenliste</translation>
+    </message>
+    <message>
+        <source>= How to Play</source>
+        <translation>= Spielanleitung</translation>
+    </message>
+    <message>
+        <source>= New Game</source>
+        <translation>= Neues Spiel</translation>
+    </message>
+    <message>
+        <source>= Adjust Speed</source>
+        <translation>= Tempo ändern</translation>
+    </message>
+    <message>
+        <source>= Controls</source>
+        <translation>= Steuerung</translation>
+    </message>
+</context>
+<context>
+    <name>lumivorne::Donation</name>
+    <message>
+        <source>We provide hours of free entertainment, and any donation you make at good will would be greatly appreciated!<byte value="xd"/>
+Would you like to be redirected to our PayPal website where you can choose a donation amount?</source>
+        <translation>Wir schenken dir Stunden kostenlosen Spielspaß, und über jede Spende, die du uns aus freien Stücken gibst, freuen wir uns sehr!
+Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wählst?</translation>
+    </message>
+</context>
+<context>
+    <name>lumivorne::HighscoresWindow</name>
+    <message>
+        <source>Highscores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Punkte:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all Highscores?</source>
+        <translation>Möchtest du die Bestenliste wirklich ganz löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>lumivorne::HowToPlayWindow</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>Welcome to Lumivorne! The game is easy to pick up: instead of completing one line at a time, you line up a series of blocks or circles of the same colour. Here is an example:</source>
+        <translation>Willkommen bei Lumivorne! Das Spiel ist schnell gelernt: Statt ganze Reihen zu füllen, bringst du Steine oder Kreise derselben Farbe in eine Linie. Hier ein Beispiel:</translation>
+    </message>
+    <message>
+        <source>All &quot;complete blocks&quot; need to have at least three (3) colours matching up, and have to be in either straight or diagonal position. Once the three circle/blocks line up, they will disappear, and all blocks above it will move down.</source>
+        <translation>Eine Linie ist komplett, wenn mindestens drei gleiche Farben waagrecht, senkrecht oder diagonal aneinanderstoßen. Dann verschwinden die Steine, und alles darüber rutscht nach.</translation>
+    </message>
+    <message>
+        <source>Once the page fills up with blocks and reaches the top, the game will be over, and you will be prompted to record your highscore. Use &quot;Spacebar&quot; to change the blocks around. Here is another example of a complete block (in a diagonal line-up):</source>
+        <translation>Erreichen die Steine den oberen Rand, ist das Spiel vorbei, und du darfst deinen Highscore eintragen. Mit der Leertaste tauschst du die Farben. Noch ein Beispiel, diesmal diagonal:</translation>
+    </message>
+</context>
+<context>
+    <name>lumivorne::MainWindow</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;New Game          </source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Highscores</source>
+        <translation>&amp;Bestenliste</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Music On</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Sound On</source>
+        <translation>Soundeffekte</translation>
+    </message>
+    <message>
+        <source>Adjust Speed Levels  </source>
+        <translation>Geschwindigkeit einstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;How To Play   </source>
+        <translation>&amp;Spielanleitung</translation>
+    </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>S&amp;teuerung</translation>
+    </message>
+    <message>
+        <source>&amp;About  </source>
+        <translation>&amp;Über Lumivorne</translation>
+    </message>
+    <message>
+        <source>Make a Donation</source>
+        <translation>Spenden</translation>
+    </message>
+</context>
+<context>
+    <name>lumivorne::NewHighscoreDialog</name>
+    <message>
+        <source>New Highscore!</source>
+        <translation>Neuer Highscore!</translation>
+    </message>
+    <message>
+        <source>CoNGRaTuLATIONS!</source>
+        <translation>GLüCKWuNSCH!</translation>
+    </message>
+    <message>
+        <source>You have achieved a new highscore! Please enter your name in below to be added to the &apos;elite&apos; list:</source>
+        <translation>Du hast einen neuen Highscore erzielt! Gib unten deinen Namen ein, um in die Liste der Besten aufzusteigen:</translation>
+    </message>
+    <message>
+        <source>No, Thanks!</source>
+        <translation>Nein, danke!</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>CoNGRaTuLATIONS #%1!</source>
+        <translation>GLüCKWuNSCH, PLaTZ %1!</translation>
+    </message>
+    <message>
+        <source>You will need to enter a name before you continue.</source>
+        <translation>Bitte gib zuerst einen Namen ein.</translation>
+    </message>
+</context>
+<context>
+    <name>lumivorne::PlayPanel</name>
+    <message>
+        <source>LEveL:</source>
+        <translation>LEveL:</translation>
+    </message>
+    <message>
+        <source>CoMBOs:</source>
+        <translation>KoMBOs:</translation>
+    </message>
+    <message>
+        <source>SCoRe:</source>
+        <translation>PuNKTe:</translation>
+    </message>
+    <message>
+        <source>NeXT SeLECTioN:</source>
+        <translation>NäCHSTeR STeiN:</translation>
+    </message>
+    <message>
+        <source>Highscores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Pictures ON/OFF</source>
+        <translation>Bilder an/aus</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+</context>
+<context>
+    <name>lumivorne::SpeedLevelsWindow</name>
+    <message>
+        <source>Adjust Speed Levels</source>
+        <translation>Geschwindigkeit einstellen</translation>
+    </message>
+    <message>
+        <source>Adjust Speed Levels:</source>
+        <translation>Geschwindigkeit je Level:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>Speed Value:</source>
+        <translation>Tempowert:</translation>
+    </message>
+    <message>
+        <source>NOTE: The smaller the value, the faster the speed.</source>
+        <translation>HINWEIS: Je kleiner der Wert, desto schneller das Spiel.</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Set Defaults</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>An error has occured! Make sure you only enter numbers, not letters or any other characters.</source>
+        <translation>Ein Fehler ist aufgetreten! Bitte gib nur Ziffern ein, keine Buchstaben oder anderen Zeichen.</translation>
+    </message>
+    <message>
+        <source>Speed value has been updated successfully!</source>
+        <translation>Der Tempowert wurde übernommen!</translation>
+    </message>
+    <message>
+        <source>All speed values have been reset back to their default values.</source>
+        <translation>Alle Tempowerte wurden auf ihre Standardwerte zurückgesetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>lumivorne::VersionLine</name>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+</TS>

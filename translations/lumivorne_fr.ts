@@ -1,0 +1,359 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>lumivorne::AboutWindow</name>
+    <message>
+        <source>About Lumivorne</source>
+        <translation>À propos de Lumivorne</translation>
+    </message>
+    <message>
+        <source>Lumivorne © 2026 by its makers. Free software under the GNU GPL, version 3 or later.</source>
+        <translation>Lumivorne © 2026 par ses auteurs. Logiciel libre sous GNU GPL, version 3 ou ultérieure.</translation>
+    </message>
+</context>
+<context>
+    <name>lumivorne::ControlsPicture</name>
+    <message>
+        <source>move left</source>
+        <translation>à gauche</translation>
+    </message>
+    <message>
+        <source>move right</source>
+        <translation>à droite</translation>
+    </message>
+    <message>
+        <source>move faster</source>
+        <translation>plus vite</translation>
+    </message>
+</context>
+<context>
+    <name>lumivorne::ControlsWindow</name>
+    <message>
+        <source>Controls</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Standard Controls:</source>
+        <translation>Commandes de base&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Shortcuts:</source>
+        <translation>Raccourcis&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Additional Controls:</source>
+        <translation>Autres commandes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Down Arrow</source>
+        <translation>Flèche bas</translation>
+    </message>
+    <message>
+        <source>= Move Faster</source>
+        <translation>= Accélérer</translation>
+    </message>
+    <message>
+        <source>Left Arrow</source>
+        <translation>Flèche gauche</translation>
+    </message>
+    <message>
+        <source>= Move Left</source>
+        <translation>= Aller à gauche</translation>
+    </message>
+    <message>
+        <source>Right Arrow</source>
+        <translation>Flèche droite</translation>
+    </message>
+    <message>
+        <source>= Move Right</source>
+        <translation>= Aller à droite</translation>
+    </message>
+    <message>
+        <source>Spacebar</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>= Toggle Column</source>
+        <translation>= Permuter les couleurs</translation>
+    </message>
+    <message>
+        <source>&quot;End&quot;</source>
+        <translation>«&#xa0;Fin&#xa0;»</translation>
+    </message>
+    <message>
+        <source>= Drop</source>
+        <translation>= Lâcher</translation>
+    </message>
+    <message>
+        <source>&quot;P&quot;</source>
+        <translation>«&#xa0;P&#xa0;»</translation>
+    </message>
+    <message>
+        <source>= Pause</source>
+        <translation>= Pause</translation>
+    </message>
+    <message>
+        <source>&quot;H&quot;</source>
+        <translation>«&#xa0;H&#xa0;»</translation>
+    </message>
+    <message>
+        <source>= Highscores</source>
+        <translation>= Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>= How to Play</source>
+        <translation>= Comment jouer</translation>
+    </message>
+    <message>
+        <source>= New Game</source>
+        <translation>= Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>= Adjust Speed</source>
+        <translation>= Vitesses</translation>
+    </message>
+    <message>
+        <source>= Controls</source>
+        <translation>= Commandes</translation>
+    </message>
+</context>
+<context>
+    <name>lumivorne::Donation</name>
+    <message>
+        <source>We provide hours of free entertainment, and any donation you make at good will would be greatly appreciated!<byte value="xd"/>
+Would you like to be redirected to our PayPal website where you can choose a donation amount?</source>
+        <translation>Nous vous offrons des heures de divertissement gratuit, et tout don que vous voudrez bien nous faire sera grandement apprécié&#xa0;!
+Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le montant de votre don&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>lumivorne::HighscoresWindow</name>
+    <message>
+        <source>Highscores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Score&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all Highscores?</source>
+        <translation>Voulez-vous vraiment effacer tous les meilleurs scores&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>lumivorne::HowToPlayWindow</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>Welcome to Lumivorne! The game is easy to pick up: instead of completing one line at a time, you line up a series of blocks or circles of the same colour. Here is an example:</source>
+        <translation>Bienvenue dans Lumivorne&#xa0;! Le jeu s’apprend en un instant&#xa0;: au lieu de compléter une ligne à la fois, vous alignez des blocs ou des cercles de la même couleur. En voici un exemple&#xa0;:</translation>
+    </message>
+    <message>
+        <source>All &quot;complete blocks&quot; need to have at least three (3) colours matching up, and have to be in either straight or diagonal position. Once the three circle/blocks line up, they will disappear, and all blocks above it will move down.</source>
+        <translation>Une ligne est complète dès que trois couleurs identiques au moins se suivent à l’horizontale, à la verticale ou en diagonale. Elle disparaît alors, et les blocs du dessus descendent.</translation>
+    </message>
+    <message>
+        <source>Once the page fills up with blocks and reaches the top, the game will be over, and you will be prompted to record your highscore. Use &quot;Spacebar&quot; to change the blocks around. Here is another example of a complete block (in a diagonal line-up):</source>
+        <translation>Quand les blocs atteignent le haut, la partie est finie et vous pouvez inscrire votre score. La barre d’espace permute les couleurs. Un autre exemple, en diagonale&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>lumivorne::MainWindow</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partie</translation>
+    </message>
+    <message>
+        <source>&amp;New Game          </source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Highscores</source>
+        <translation>&amp;Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Music On</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Sound On</source>
+        <translation>Effets sonores</translation>
+    </message>
+    <message>
+        <source>Adjust Speed Levels  </source>
+        <translation>Régler les vitesses</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;How To Play   </source>
+        <translation>Comment &amp;jouer</translation>
+    </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Commandes</translation>
+    </message>
+    <message>
+        <source>&amp;About  </source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Make a Donation</source>
+        <translation>Faire un don</translation>
+    </message>
+</context>
+<context>
+    <name>lumivorne::NewHighscoreDialog</name>
+    <message>
+        <source>New Highscore!</source>
+        <translation>Nouveau record&#xa0;!</translation>
+    </message>
+    <message>
+        <source>CoNGRaTuLATIONS!</source>
+        <translation>FéLiCiTaTiONS&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You have achieved a new highscore! Please enter your name in below to be added to the &apos;elite&apos; list:</source>
+        <translation>Vous avez établi un nouveau record&#xa0;! Entrez votre nom ci-dessous pour rejoindre la liste de l’élite&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No, Thanks!</source>
+        <translation>Non merci&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>CoNGRaTuLATIONS #%1!</source>
+        <translation>FéLiCiTaTiONS, RaNG %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You will need to enter a name before you continue.</source>
+        <translation>Veuillez entrer un nom avant de continuer.</translation>
+    </message>
+</context>
+<context>
+    <name>lumivorne::PlayPanel</name>
+    <message>
+        <source>LEveL:</source>
+        <translation>NiVeAu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>CoMBOs:</source>
+        <translation>CoMBOs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>SCoRe:</source>
+        <translation>SCoRe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>NeXT SeLECTioN:</source>
+        <translation>PièCe SuiVaNTe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Highscores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Pictures ON/OFF</source>
+        <translation>Images oui/non</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Partie terminée</translation>
+    </message>
+</context>
+<context>
+    <name>lumivorne::SpeedLevelsWindow</name>
+    <message>
+        <source>Adjust Speed Levels</source>
+        <translation>Régler les vitesses</translation>
+    </message>
+    <message>
+        <source>Adjust Speed Levels:</source>
+        <translation>Vitesse de chaque niveau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Niveau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Speed Value:</source>
+        <translation>Valeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>NOTE: The smaller the value, the faster the speed.</source>
+        <translation>REMARQUE&#xa0;: plus la valeur est petite, plus le jeu est rapide.</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Set Defaults</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>An error has occured! Make sure you only enter numbers, not letters or any other characters.</source>
+        <translation>Une erreur s’est produite&#xa0;! Entrez uniquement des chiffres, sans lettres ni autres caractères.</translation>
+    </message>
+    <message>
+        <source>Speed value has been updated successfully!</source>
+        <translation>La vitesse a bien été modifiée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>All speed values have been reset back to their default values.</source>
+        <translation>Toutes les vitesses ont retrouvé leurs valeurs par défaut.</translation>
+    </message>
+</context>
+<context>
+    <name>lumivorne::VersionLine</name>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+</TS>
