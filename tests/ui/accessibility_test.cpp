@@ -22,6 +22,7 @@
 #include "ui/how_to_play_window.h"
 #include "ui/new_highscore_dialog.h"
 #include "ui/speed_levels_window.h"
+#include "ui/translations.h"
 #include "ui/window_rig.h"
 
 namespace lumivorne {
@@ -34,12 +35,13 @@ struct Language {
     const char* name;
     QLocale::Language language;
     QLocale::Territory territory;
-    // A score as the counters write it in this language.
+    // What the game's translation in this language makes of two texts of the panel.
+    const char* field;
     const char* score1230;
 };
 const Language kLanguages[] = {
-    {"English", QLocale::English, QLocale::UnitedStates, "1,230"},
-    {"German", QLocale::German, QLocale::Germany, "1.230"},
+    {"English", QLocale::English, QLocale::UnitedStates, "Play field", "Score: 1,230"},
+    {"German", QLocale::German, QLocale::Germany, "Spielfeld", "Punkte: 1.230"},
 };
 
 // The panel's texts in the language of the row, as a translator wrote them (English without one).
@@ -101,13 +103,17 @@ void ExpectReadable(QWidget* window) {
     });
 }
 
-// Loads the game's translation for the row's language, when the build made one.
+// The row's language for the default locale and the game's texts, from the translations the
+// build made, as the program loads them.
 class ScopedLanguage {
 public:
-    explicit ScopedLanguage(const Language& language) : locale_(language.language, language.territory) {}
+    explicit ScopedLanguage(const Language& language)
+        : locale_(language.language, language.territory),
+          translation_(QLocale(language.language, language.territory), {QStringLiteral(LUMIVORNE_BUILD_TRANSLATIONS)}) {}
 
 private:
     ScopedLocale locale_;
+    GameTranslation translation_;
 };
 
 // Records what Qt tells a screen reader, as the platform would pass it on.
@@ -165,7 +171,7 @@ TEST(Accessibility, EveryWindowNamesItsControlsAndPaintedParts) {
                 EXPECT_FALSE(Description(part).isEmpty()) << expected.name;
             }
         }
-        EXPECT_EQ(Text(Name(Reading(rig.Child("picGrid")))), Text(PanelText("Play field")));
+        EXPECT_EQ(Text(Name(Reading(rig.Child("picGrid")))), language.field);
         EXPECT_EQ(Text(Name(Reading(rig.Child("lblScore")))), Text(PanelText("Score: %1").arg(QStringLiteral("0"))));
         EXPECT_EQ(Text(Description(Reading(rig.Child("picNext")))), Text(PanelText("No piece yet")));
         EXPECT_EQ(Text(Description(Reading(rig.Child("picGrid")))), Text(PanelText("No game running. New Game (F2) starts one.")));
@@ -226,7 +232,7 @@ TEST(Accessibility, TheCountersTheNoticeAndTheFieldReadWhatTheyShow) {
         EXPECT_EQ(Text(fallingLeft), Text(column.arg(purple, purple, purple).arg(2).arg(6)));
         EXPECT_EQ(Text(counters[0]), Text(PanelText("Level: %1").arg(QStringLiteral("0"))));
         EXPECT_EQ(Text(counters[1]), Text(PanelText("Combos: %1").arg(QStringLiteral("1"))));
-        EXPECT_EQ(Text(counters[2]), Text(PanelText("Score: %1").arg(QString::fromLatin1(language.score1230))));
+        EXPECT_EQ(Text(counters[2]), language.score1230);
         EXPECT_EQ(Text(noticeWhilePlaying), Text(PanelText("Notice")));
         EXPECT_EQ(Text(paused), Text(rig.Label("lblPaused")->text()));
         EXPECT_EQ(Text(pausedField), Text(PanelText("Game paused. P resumes it.")));
