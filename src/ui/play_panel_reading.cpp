@@ -3,7 +3,6 @@
 // get a role, a name and a description that follow what the player sees.
 
 #include <QLabel>
-#include <QPushButton>
 #include <algorithm>
 
 #include "ui/accessible_reading.h"
