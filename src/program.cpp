@@ -39,11 +39,12 @@ int RunProgram(int argc, char** argv, const std::function<void(MainWindow&)>& af
     MainWindow window(host, sound.Controls(), tables);
     pads.onKey = [&window](PadKey key) { window.PadKeyDown(key); };
     window.show();
-    // LUMIVORNE_REPORT_STARTUP=1: one line once the window is up, so a test can see that an
-    // installed game starts and finds its audio.
+    // LUMIVORNE_REPORT_STARTUP=1: two lines once the window is up, so a test can see that an
+    // installed game starts and finds its audio and its translation.
     if (qEnvironmentVariableIntValue("LUMIVORNE_REPORT_STARTUP") == 1) {
-        QTimer::singleShot(0, &window, [audioFolder] {
-            std::printf("lumivorne: audio folder %s\n", qPrintable(audioFolder));
+        const QString language = translation.Language().isEmpty() ? QStringLiteral("en") : translation.Language();
+        QTimer::singleShot(0, &window, [audioFolder, language] {
+            std::printf("lumivorne: audio folder %s\nlumivorne: language %s\n", qPrintable(audioFolder), qPrintable(language));
             std::fflush(stdout);
         });
     }

@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>= Adjust Speed</source>
-        <translation>= Tempo ändern</translation>
+        <translation>= Tempo einstellen</translation>
     </message>
     <message>
         <source>= Controls</source>
@@ -193,6 +193,7 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
     </message>
     <message>
         <source>&amp;New Game          </source>
+        <extracomment>The trailing spaces widen the English menu; a translation needs none.</extracomment>
         <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
@@ -221,7 +222,7 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
     </message>
     <message>
         <source>Adjust Speed Levels  </source>
-        <translation>Geschwindigkeit einstellen</translation>
+        <translation>Tempo einstellen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -268,6 +269,7 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
     </message>
     <message>
         <source>CoNGRaTuLATIONS #%1!</source>
+        <extracomment>%1 is the rank reached in the highscore list, 1 to 10.</extracomment>
         <translation>GLüCKWuNSCH, PLaTZ %1!</translation>
     </message>
     <message>
@@ -283,6 +285,7 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
     <name>lumivorne::PlayPanel</name>
     <message>
         <source>LEveL:</source>
+        <extracomment>The caption font&apos;s mixed capitals are its look: a translation keeps the style.</extracomment>
         <translation>LEveL:</translation>
     </message>
     <message>
@@ -414,11 +417,11 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
     <name>lumivorne::SpeedLevelsWindow</name>
     <message>
         <source>Adjust Speed Levels</source>
-        <translation>Geschwindigkeit einstellen</translation>
+        <translation>Tempo einstellen</translation>
     </message>
     <message>
         <source>Adjust Speed Levels:</source>
-        <translation>Geschwindigkeit je Level:</translation>
+        <translation>Tempo je Level:</translation>
     </message>
     <message>
         <source>Level:</source>

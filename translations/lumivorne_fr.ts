@@ -193,6 +193,7 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
     </message>
     <message>
         <source>&amp;New Game          </source>
+        <extracomment>The trailing spaces widen the English menu; a translation needs none.</extracomment>
         <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
@@ -268,6 +269,7 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
     </message>
     <message>
         <source>CoNGRaTuLATIONS #%1!</source>
+        <extracomment>%1 is the rank reached in the highscore list, 1 to 10.</extracomment>
         <translation>FéLiCiTaTiONS, RaNG %1&#xa0;!</translation>
     </message>
     <message>
@@ -283,6 +285,7 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
     <name>lumivorne::PlayPanel</name>
     <message>
         <source>LEveL:</source>
+        <extracomment>The caption font&apos;s mixed capitals are its look: a translation keeps the style.</extracomment>
         <translation>NiVeAu&#xa0;:</translation>
     </message>
     <message>

@@ -84,6 +84,7 @@ void MainWindow::BuildMenus() {
     };
 
     addMenu("mnuGame", tr("&Game"));
+    //: The trailing spaces widen the English menu; a translation needs none.
     addItem("mnuNewGame", tr("&New Game          "), QKeySequence(Qt::Key_F2), &MainWindow::NewGameCommand);
     addItem("mnuPause", tr("&Pause"), QKeySequence(Qt::Key_F3), &MainWindow::PauseCommand);
     addLine("mnuGameLine1");

@@ -64,6 +64,7 @@ NewHighscoreDialog::NewHighscoreDialog(HighscoreTable& table, SoundEffects& audi
 
 void NewHighscoreDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        //: %1 is the rank reached in the highscore list, 1 to 10.
         titleLabel_->setText(tr("CoNGRaTuLATIONS #%1!").arg(claim_.Rank));
     }
     QDialog::changeEvent(event);

@@ -51,6 +51,7 @@ PlayPanel::PlayPanel(QWidget* parent)
     setFixedSize(kClientSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
+    //: The caption font's mixed capitals are its look: a translation keeps the style.
     AddCaption("lblGeneral(1)", tr("LEveL:"), {240, 32});
     AddCaption("lblGeneral(3)", tr("CoMBOs:"), {240, 56});
     AddCaption("lblGeneral(0)", tr("SCoRe:"), {240, 96});
