@@ -326,14 +326,17 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
     </message>
     <message>
         <source>Level: %1</source>
+        <extracomment>A counter for a screen reader; %1 is the level as the window shows it.</extracomment>
         <translation>Niveau&#xa0;: %1</translation>
     </message>
     <message>
         <source>Combos: %1</source>
+        <extracomment>A counter for a screen reader; %1 is the number of combos as the window shows it.</extracomment>
         <translation>Combos&#xa0;: %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
+        <extracomment>A counter for a screen reader; %1 is the score as the window shows it.</extracomment>
         <translation>Score&#xa0;: %1</translation>
     </message>
     <message>
@@ -358,6 +361,7 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
     </message>
     <message>
         <source>red</source>
+        <extracomment>A gem&apos;s colour, read in lists of three (&quot;red, blue, yellow&quot;); so are the five after it.</extracomment>
         <translation>rouge</translation>
     </message>
     <message>
@@ -398,6 +402,7 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
     </message>
     <message>
         <source>Game running. Falling piece from top to bottom: %1, %2, %3; column %4 of %5.</source>
+        <extracomment>%1 to %3 are gem colours, %4 the piece&apos;s column counted from the left, %5 the number of columns.</extracomment>
         <translation>Partie en cours. Pièce qui tombe, de haut en bas&#xa0;: %1, %2, %3&#xa0;; colonne %4 sur %5.</translation>
     </message>
     <message>
@@ -406,6 +411,7 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
     </message>
     <message>
         <source>From top to bottom: %1, %2, %3</source>
+        <extracomment>The next piece; %1 to %3 are gem colours.</extracomment>
         <translation>De haut en bas&#xa0;: %1, %2, %3</translation>
     </message>
     <message>

@@ -16,9 +16,18 @@ namespace lumivorne {
 void PlayPanel::DescribeParts() {
     SetAccessibleReading(field_, QAccessible::Canvas, [] { return tr("Play field"); }, [this] { return FieldDescription(); });
     SetAccessibleReading(preview_, QAccessible::Graphic, [] { return tr("Next piece"); }, [this] { return PreviewDescription(); });
-    SetAccessibleReading(levelCounter_, QAccessible::StaticText, [this] { return tr("Level: %1").arg(levelCounter_->text()); });
-    SetAccessibleReading(combosCounter_, QAccessible::StaticText, [this] { return tr("Combos: %1").arg(combosCounter_->text()); });
-    SetAccessibleReading(scoreCounter_, QAccessible::StaticText, [this] { return tr("Score: %1").arg(scoreCounter_->text()); });
+    SetAccessibleReading(levelCounter_, QAccessible::StaticText, [this] {
+        //: A counter for a screen reader; %1 is the level as the window shows it.
+        return tr("Level: %1").arg(levelCounter_->text());
+    });
+    SetAccessibleReading(combosCounter_, QAccessible::StaticText, [this] {
+        //: A counter for a screen reader; %1 is the number of combos as the window shows it.
+        return tr("Combos: %1").arg(combosCounter_->text());
+    });
+    SetAccessibleReading(scoreCounter_, QAccessible::StaticText, [this] {
+        //: A counter for a screen reader; %1 is the score as the window shows it.
+        return tr("Score: %1").arg(scoreCounter_->text());
+    });
     SetAccessibleReading(noticeFrame_, QAccessible::StaticText, [this] { return NoticeName(); },
                          [] { return tr("Shown over the play field while the game is paused or over"); });
     // The divider only decorates.
@@ -33,6 +42,7 @@ void PlayPanel::DescribeParts() {
 
 QString PlayPanel::GemName(std::int16_t colour) {
     switch (colour) {
+    //: A gem's colour, read in lists of three ("red, blue, yellow"); so are the five after it.
     case 1: return tr("red");
     case 2: return tr("blue");
     case 3: return tr("yellow");
@@ -49,6 +59,7 @@ QString PlayPanel::FieldDescription() const {
     if (!gameRunning_) return tr("No game running. New Game (F2) starts one.");
     const auto spawned = [](const Block& gem) { return gem.Colour > 0; };
     if (!std::all_of(falling_.begin(), falling_.end(), spawned)) return tr("Game running.");
+    //: %1 to %3 are gem colours, %4 the piece's column counted from the left, %5 the number of columns.
     return tr("Game running. Falling piece from top to bottom: %1, %2, %3; column %4 of %5.")
         .arg(GemName(falling_[0].Colour), GemName(falling_[1].Colour), GemName(falling_[2].Colour))
         .arg(falling_[0].X + 1)
@@ -57,6 +68,7 @@ QString PlayPanel::FieldDescription() const {
 
 QString PlayPanel::PreviewDescription() const {
     if (!nextShown_) return tr("No piece yet");
+    //: The next piece; %1 to %3 are gem colours.
     return tr("From top to bottom: %1, %2, %3").arg(GemName(next_[0].Colour), GemName(next_[1].Colour), GemName(next_[2].Colour));
 }
 
