@@ -29,7 +29,7 @@ int RunProgram(int argc, char** argv, const std::function<void(MainWindow&)>& af
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lumivorne.Lumivorne"));
 
     // The player's language as the environment gives it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
-    const GameTranslation translation(QLocale(), TranslationFolders(QCoreApplication::applicationDirPath()));
+    const GameTranslation translation(QLocale().uiLanguages(), TranslationFolders(QCoreApplication::applicationDirPath()));
 
     RunTables tables;
     QtHost host;

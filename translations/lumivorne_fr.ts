@@ -257,7 +257,7 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
     </message>
     <message>
         <source>You have achieved a new highscore! Please enter your name in below to be added to the &apos;elite&apos; list:</source>
-        <translation>Vous avez établi un nouveau record&#xa0;! Entrez votre nom ci-dessous pour rejoindre la liste de l’élite&#xa0;:</translation>
+        <translation>Vous avez établi un nouveau record&#xa0;! Entrez votre nom pour rejoindre la liste de l’élite&#xa0;:</translation>
     </message>
     <message>
         <source>No, Thanks!</source>

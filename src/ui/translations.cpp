@@ -15,9 +15,14 @@ QStringList TranslationFolders(const QString& programFolder) {
             QDir::cleanPath(program.filePath(QString::fromUtf8(kInstalledTranslationsFromProgram)))};
 }
 
-GameTranslation::GameTranslation(const QLocale& locale, const QStringList& folders) {
-    for (const QString& folder : folders) {
-        if (game_.load(locale, QStringLiteral("lumivorne"), QStringLiteral("_"), folder)) break;
+GameTranslation::GameTranslation(const QStringList& languages, const QStringList& folders) {
+    for (const QString& language : languages) {
+        const QLocale locale(language);
+        if (locale.language() == QLocale::English) return;
+        for (const QString& folder : folders) {
+            if (game_.load(locale, QStringLiteral("lumivorne"), QStringLiteral("_"), folder)) break;
+        }
+        if (!game_.isEmpty()) break;
     }
     if (game_.isEmpty()) return;
     QCoreApplication::installTranslator(&game_);

@@ -11,12 +11,13 @@ namespace lumivorne {
 // installation puts them, found relative to the program.
 QStringList TranslationFolders(const QString& programFolder);
 
-// The game's texts in the first of the locale's interface languages it has a translation for,
-// and Qt's own texts (the message boxes' buttons) in that same language, for as long as this
-// lives. A language the game does not speak leaves everything in English, Qt's buttons too.
+// The game's texts in the first of the player's languages (in order of preference, as
+// QLocale::uiLanguages() gives them) that it speaks, and Qt's own texts (the message boxes'
+// buttons) in that same language, for as long as this lives. English, the code's own, ends the
+// search; a language the game does not speak leaves everything in English, Qt's buttons too.
 class GameTranslation {
 public:
-    GameTranslation(const QLocale& locale, const QStringList& folders);
+    GameTranslation(const QStringList& languages, const QStringList& folders);
     GameTranslation(const GameTranslation&) = delete;
     GameTranslation& operator=(const GameTranslation&) = delete;
 

@@ -227,7 +227,7 @@ void ExpectFits(QWidget* window) {
 // One language the game ships, its translation installed for the test's life.
 class TextFit : public ::testing::TestWithParam<const char*> {
 protected:
-    TextFit() : translation_(QLocale(QString::fromLatin1(GetParam())), {QStringLiteral(LUMIVORNE_BUILD_TRANSLATIONS)}) {}
+    TextFit() : translation_({QString::fromLatin1(GetParam())}, {QStringLiteral(LUMIVORNE_BUILD_TRANSLATIONS)}) {}
 
     void SetUp() override {
         const QString language = QString::fromLatin1(GetParam());

@@ -17,7 +17,7 @@ QString QtYes() { return QCoreApplication::translate("QPlatformTheme", "&Yes"); 
 
 TEST(Translations, EachShippedLanguageIsFoundBesideTheProgramWithQtsOwnTexts) {
     for (const char* language : {"de", "fr"}) {
-        const GameTranslation translation(QLocale(QString::fromLatin1(language)), TranslationFolders(ProgramFolder()));
+        const GameTranslation translation({QString::fromLatin1(language)}, TranslationFolders(ProgramFolder()));
         EXPECT_EQ(translation.Language(), QString::fromLatin1(language));
         EXPECT_NE(QCoreApplication::translate("lumivorne::MainWindow", "&Game"), QStringLiteral("&Game")) << language;
         EXPECT_NE(QtYes(), QStringLiteral("&Yes")) << language << ": Qt's translations (qt6-translations-l10n) are missing";
@@ -28,15 +28,29 @@ TEST(Translations, EachShippedLanguageIsFoundBesideTheProgramWithQtsOwnTexts) {
 TEST(Translations, ALanguageTheGameDoesNotSpeakLeavesEveryTextEnglishQtsToo) {
     // Qt has Spanish buttons; the game has no Spanish, and a Spanish "Sí" under English words would be worse than none.
     for (const char* language : {"C", "en", "en_GB", "es"}) {
-        const GameTranslation translation(QLocale(QString::fromLatin1(language)), TranslationFolders(ProgramFolder()));
+        const GameTranslation translation({QString::fromLatin1(language)}, TranslationFolders(ProgramFolder()));
         EXPECT_TRUE(translation.Language().isEmpty()) << language;
         EXPECT_EQ(QCoreApplication::translate("lumivorne::MainWindow", "&Game"), QStringLiteral("&Game")) << language;
         EXPECT_EQ(QtYes(), QStringLiteral("&Yes")) << language;
     }
 }
 
+TEST(Translations, ThePlayersFirstLanguageTheGameSpeaksWinsAndEnglishCounts) {
+    const struct {
+        QStringList languages;
+        const char* used;
+    } cases[] = {{{QStringLiteral("es-ES"), QStringLiteral("es"), QStringLiteral("fr-FR"), QStringLiteral("fr")}, "fr"},
+                 {{QStringLiteral("fr-CA"), QStringLiteral("de")}, "fr"},
+                 {{QStringLiteral("de-AT"), QStringLiteral("fr")}, "de"},
+                 {{QStringLiteral("en-GB"), QStringLiteral("de")}, ""}};
+    for (const auto& c : cases) {
+        const GameTranslation translation(c.languages, TranslationFolders(ProgramFolder()));
+        EXPECT_EQ(translation.Language(), QString::fromLatin1(c.used)) << c.languages.join(u',').toStdString();
+    }
+}
+
 TEST(Translations, MissingFilesLeaveEnglish) {
-    const GameTranslation translation(QLocale(QStringLiteral("de")), TranslationFolders(QStringLiteral("/nonexistent/games")));
+    const GameTranslation translation({QStringLiteral("de")}, TranslationFolders(QStringLiteral("/nonexistent/games")));
     EXPECT_TRUE(translation.Language().isEmpty());
     EXPECT_EQ(QCoreApplication::translate("lumivorne::MainWindow", "&Game"), QStringLiteral("&Game"));
 }
