@@ -109,7 +109,7 @@ class ScopedLanguage {
 public:
     explicit ScopedLanguage(const Language& language)
         : locale_(language.language, language.territory),
-          translation_(QLocale(language.language, language.territory), {QStringLiteral(LUMIVORNE_BUILD_TRANSLATIONS)}) {}
+          translation_(QLocale(language.language, language.territory).uiLanguages(), {QStringLiteral(LUMIVORNE_BUILD_TRANSLATIONS)}) {}
 
 private:
     ScopedLocale locale_;
