@@ -176,6 +176,14 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
         <source>Once the page fills up with blocks and reaches the top, the game will be over, and you will be prompted to record your highscore. Use &quot;Spacebar&quot; to change the blocks around. Here is another example of a complete block (in a diagonal line-up):</source>
         <translation>Erreichen die Steine den oberen Rand, ist das Spiel vorbei, und du darfst deinen Highscore eintragen. Mit der Leertaste tauschst du die Farben. Noch ein Beispiel, diesmal diagonal:</translation>
     </message>
+    <message>
+        <source>Example: three purple gems in a row along the bottom</source>
+        <translation>Beispiel: drei lila Steine in einer Reihe ganz unten</translation>
+    </message>
+    <message>
+        <source>Example: three yellow gems in a diagonal line</source>
+        <translation>Beispiel: drei gelbe Steine in einer Diagonale</translation>
+    </message>
 </context>
 <context>
     <name>lumivorne::MainWindow</name>
@@ -268,6 +276,10 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
         <source>You will need to enter a name before you continue.</source>
         <translation>Bitte gib zuerst einen Namen ein.</translation>
     </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
 </context>
 <context>
     <name>lumivorne::PlayPanel</name>
@@ -303,6 +315,108 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
     <message>
         <source>Game Over</source>
         <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>Play field</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Next piece</source>
+        <translation>Nächster Stein</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <extracomment>A counter for a screen reader; %1 is the level as the window shows it.</extracomment>
+        <translation>Level: %1</translation>
+    </message>
+    <message>
+        <source>Combos: %1</source>
+        <extracomment>A counter for a screen reader; %1 is the number of combos as the window shows it.</extracomment>
+        <translation>Kombos: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>A counter for a screen reader; %1 is the score as the window shows it.</extracomment>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Shown over the play field while the game is paused or over</source>
+        <translation>Erscheint über dem Spielfeld, wenn das Spiel pausiert oder vorbei ist</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>Left Arrow moves left, Right Arrow moves right, Down Arrow moves faster. Click to see all the controls.</source>
+        <translation>Pfeil links bewegt nach links, Pfeil rechts nach rechts, Pfeil unten lässt schneller fallen. Ein Klick zeigt die ganze Steuerung.</translation>
+    </message>
+    <message>
+        <source>Shows the highscore list</source>
+        <translation>Zeigt die Bestenliste</translation>
+    </message>
+    <message>
+        <source>Switches the gems between pictures and plain colours</source>
+        <translation>Wechselt zwischen Steinen mit Bildern und einfarbigen Steinen</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <extracomment>A gem&apos;s colour, read in lists of three (&quot;red, blue, yellow&quot;); so are the five after it.</extracomment>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>lila</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>Game paused. P resumes it.</source>
+        <translation>Spiel pausiert. P setzt es fort.</translation>
+    </message>
+    <message>
+        <source>Game over. New Game (F2) starts another.</source>
+        <translation>Spiel vorbei. Neues Spiel (F2) startet das nächste.</translation>
+    </message>
+    <message>
+        <source>No game running. New Game (F2) starts one.</source>
+        <translation>Kein Spiel im Gang. Neues Spiel (F2) startet eines.</translation>
+    </message>
+    <message>
+        <source>Game running.</source>
+        <translation>Spiel läuft.</translation>
+    </message>
+    <message>
+        <source>Game running. Falling piece from top to bottom: %1, %2, %3; column %4 of %5.</source>
+        <extracomment>%1 to %3 are gem colours, %4 the piece&apos;s column counted from the left, %5 the number of columns.</extracomment>
+        <translation>Spiel läuft. Fallender Stein von oben nach unten: %1, %2, %3; Spalte %4 von %5.</translation>
+    </message>
+    <message>
+        <source>No piece yet</source>
+        <translation>Noch kein Stein</translation>
+    </message>
+    <message>
+        <source>From top to bottom: %1, %2, %3</source>
+        <extracomment>The next piece; %1 to %3 are gem colours.</extracomment>
+        <translation>Von oben nach unten: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,14 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
         <source>Once the page fills up with blocks and reaches the top, the game will be over, and you will be prompted to record your highscore. Use &quot;Spacebar&quot; to change the blocks around. Here is another example of a complete block (in a diagonal line-up):</source>
         <translation>Quand les blocs atteignent le haut, la partie est finie et vous pouvez inscrire votre score. La barre d’espace permute les couleurs. Un autre exemple, en diagonale&#xa0;:</translation>
     </message>
+    <message>
+        <source>Example: three purple gems in a row along the bottom</source>
+        <translation>Exemple&#xa0;: trois gemmes violettes alignées en bas</translation>
+    </message>
+    <message>
+        <source>Example: three yellow gems in a diagonal line</source>
+        <translation>Exemple&#xa0;: trois gemmes jaunes en diagonale</translation>
+    </message>
 </context>
 <context>
     <name>lumivorne::MainWindow</name>
@@ -268,6 +276,10 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
         <source>You will need to enter a name before you continue.</source>
         <translation>Veuillez entrer un nom avant de continuer.</translation>
     </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
 </context>
 <context>
     <name>lumivorne::PlayPanel</name>
@@ -303,6 +315,108 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
     <message>
         <source>Game Over</source>
         <translation>Partie terminée</translation>
+    </message>
+    <message>
+        <source>Play field</source>
+        <translation>Aire de jeu</translation>
+    </message>
+    <message>
+        <source>Next piece</source>
+        <translation>Pièce suivante</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <extracomment>A counter for a screen reader; %1 is the level as the window shows it.</extracomment>
+        <translation>Niveau&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Combos: %1</source>
+        <extracomment>A counter for a screen reader; %1 is the number of combos as the window shows it.</extracomment>
+        <translation>Combos&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>A counter for a screen reader; %1 is the score as the window shows it.</extracomment>
+        <translation>Score&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Shown over the play field while the game is paused or over</source>
+        <translation>Affiché sur l’aire de jeu quand la partie est en pause ou terminée</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Touches fléchées</translation>
+    </message>
+    <message>
+        <source>Left Arrow moves left, Right Arrow moves right, Down Arrow moves faster. Click to see all the controls.</source>
+        <translation>Flèche gauche&#xa0;: à gauche, flèche droite&#xa0;: à droite, flèche bas&#xa0;: plus vite. Cliquez pour voir toutes les commandes.</translation>
+    </message>
+    <message>
+        <source>Shows the highscore list</source>
+        <translation>Affiche les meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Switches the gems between pictures and plain colours</source>
+        <translation>Alterne entre gemmes à motifs et gemmes unies</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <extracomment>A gem&apos;s colour, read in lists of three (&quot;red, blue, yellow&quot;); so are the five after it.</extracomment>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>Game paused. P resumes it.</source>
+        <translation>Partie en pause. P la reprend.</translation>
+    </message>
+    <message>
+        <source>Game over. New Game (F2) starts another.</source>
+        <translation>Partie terminée. Nouvelle partie (F2) en lance une autre.</translation>
+    </message>
+    <message>
+        <source>No game running. New Game (F2) starts one.</source>
+        <translation>Aucune partie en cours. Nouvelle partie (F2) en lance une.</translation>
+    </message>
+    <message>
+        <source>Game running.</source>
+        <translation>Partie en cours.</translation>
+    </message>
+    <message>
+        <source>Game running. Falling piece from top to bottom: %1, %2, %3; column %4 of %5.</source>
+        <extracomment>%1 to %3 are gem colours, %4 the piece&apos;s column counted from the left, %5 the number of columns.</extracomment>
+        <translation>Partie en cours. Pièce qui tombe, de haut en bas&#xa0;: %1, %2, %3&#xa0;; colonne %4 sur %5.</translation>
+    </message>
+    <message>
+        <source>No piece yet</source>
+        <translation>Pas encore de pièce</translation>
+    </message>
+    <message>
+        <source>From top to bottom: %1, %2, %3</source>
+        <extracomment>The next piece; %1 to %3 are gem colours.</extracomment>
+        <translation>De haut en bas&#xa0;: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Annonce</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,8 @@ NewHighscoreDialog::NewHighscoreDialog(HighscoreTable& table, SoundEffects& audi
     nameEdit_->setAlignment(Qt::AlignCenter);
     nameEdit_->setMaxLength(std::numeric_limits<int>::max());
     nameEdit_->setGeometry(16, 80, 321, 21);
+    // The prompt above it is a whole sentence; a screen reader names the box briefly.
+    nameEdit_->setAccessibleName(tr("Your name"));
 
     auto* cancelButton = new QPushButton(tr("No, Thanks!"), this);
     cancelButton->setObjectName(QStringLiteral("cmdCancel"));

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/accessible_reading.h"
 #include "ui/artwork.h"
 #include "ui/buffered_surface.h"
 #include "ui/counter_text.h"
@@ -98,6 +99,7 @@ PlayPanel::PlayPanel(QWidget* parent)
     gameOverNotice_ = AddNotice("lblGameover", tr("Game Over"), {66, 211, 65, 15});
     noticeFrame_->hide();
 
+    DescribeParts();
     field_->setFocus();
 }
 
@@ -137,7 +139,8 @@ QLabel* PlayPanel::AddNotice(const char* name, const QString& text, QRect place)
     return label;
 }
 
-// Counters keep their right edge and grow to the left.
+// Counters keep their right edge and grow to the left. QLabel itself tells a listening screen
+// reader that a new text changed the counter's name.
 void PlayPanel::ShowCounter(QLabel* counter, const QString& text) {
     counter->setText(text);
     counter->adjustSize();
@@ -166,6 +169,12 @@ void PlayPanel::CopyTile(QPainter& painter, const QPixmap& sheet, int sourceX, Q
 }
 
 void PlayPanel::DrawGrid(const Grid& grid, const Piece& current) {
+    // A screen reader hears of the piece's colours and column, not of every row it falls.
+    const bool sameColumn = current[0].X == falling_[0].X;
+    const bool sameColours = std::equal(current.begin(), current.end(), falling_.begin(),
+                                        [](const Block& a, const Block& b) { return a.Colour == b.Colour; });
+    falling_ = current;
+    if (!sameColumn || !sameColours) AnnounceReadingChange(field_, QAccessible::DescriptionChanged);
     QPainter painter(&field_->Image());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(QRect(0, 0, 6 * kTile, 14 * kTile), Qt::black);
@@ -189,6 +198,9 @@ void PlayPanel::DrawPreview(const Piece& next) {
         CopyTile(painter, sheets_.PreviewStrip(), kTile * (next[i].Colour - 1), QPointF(0, kTile * i));
     }
     preview_->Present();
+    next_ = next;
+    nextShown_ = true;
+    AnnounceReadingChange(preview_, QAccessible::DescriptionChanged);
 }
 
 void PlayPanel::DrawClearedCell(int x, int y, std::int16_t colour) {
@@ -215,8 +227,18 @@ void PlayPanel::ShowNotice(Notice notice) {
     noticeFrame_->setVisible(notice != Notice::None);
     pausedNotice_->setVisible(notice == Notice::Paused);
     gameOverNotice_->setVisible(notice == Notice::GameOver);
+    if (notice == notice_) return;
+    notice_ = notice;
+    AnnounceReadingChange(noticeFrame_, QAccessible::NameChanged);
+    AnnounceReadingChange(field_, QAccessible::DescriptionChanged);
 }
 
-void PlayPanel::EnableGemSetButton(bool enabled) { gemSetButton_->setEnabled(enabled); }
+// The button can be used exactly while a game is in progress, paused or not.
+void PlayPanel::EnableGemSetButton(bool enabled) {
+    gemSetButton_->setEnabled(enabled);
+    if (enabled == gameRunning_) return;
+    gameRunning_ = enabled;
+    AnnounceReadingChange(field_, QAccessible::DescriptionChanged);
+}
 
 }  // namespace lumivorne

@@ -54,6 +54,12 @@ private:
     QLabel* AddCounter(const char* name, int y, const QColor& colour);
     QLabel* AddNotice(const char* name, const QString& text, QRect place);
     void ShowCounter(QLabel* counter, const QString& text);
+    // How the painted parts read to a screen reader (play_panel_reading.cpp).
+    void DescribeParts();
+    QString FieldDescription() const;
+    QString PreviewDescription() const;
+    QString NoticeName() const;
+    static QString GemName(std::int16_t colour);
     void CopyTile(QPainter& painter, const QPixmap& sheet, int sourceX, QPointF target);
 
     qreal dpr_;
@@ -71,6 +77,13 @@ private:
     PictureButton* highscoresButton_ = nullptr;
     PictureButton* gemSetButton_ = nullptr;
     QLabel* controlsPicture_ = nullptr;
+
+    // What the field and the preview show, kept for a screen reader.
+    bool gameRunning_ = false;
+    Notice notice_ = Notice::None;
+    Piece falling_{};
+    Piece next_{};
+    bool nextShown_ = false;
 };
 
 }  // namespace lumivorne

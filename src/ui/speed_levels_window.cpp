@@ -46,6 +46,9 @@ SpeedLevelsWindow::SpeedLevelsWindow(Speeds& speeds, QWidget* parent) : QDialog(
     speedEdit_ = new QLineEdit(this);
     speedEdit_->setObjectName(QStringLiteral("txtSpeedValue"));
     speedEdit_->setGeometry(248, 56, 97, 21);
+    // The captions above the list and the box name them for a screen reader.
+    findChild<QLabel*>(QStringLiteral("Label1"))->setBuddy(levelBox_);
+    findChild<QLabel*>(QStringLiteral("Label3"))->setBuddy(speedEdit_);
 
     QPushButton* setDefaults = AddButton(this, "cmdSetDefaults_Speeds", tr("Set Defaults"), {16, 112});
     QPushButton* accept = AddButton(this, "cmdEdit_Speeds", tr("Accept"), {248, 112});

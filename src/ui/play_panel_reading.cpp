@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The play panel as a screen reader finds it: the painted field, preview, counters and notice
+// get a role, a name and a description that follow what the player sees.
+
+#include <QLabel>
+#include <algorithm>
+
+#include "ui/accessible_reading.h"
+#include "ui/buffered_surface.h"
+#include "ui/notice_frame.h"
+#include "ui/picture_button.h"
+#include "ui/play_panel.h"
+
+namespace lumivorne {
+
+void PlayPanel::DescribeParts() {
+    SetAccessibleReading(field_, QAccessible::Canvas, [] { return tr("Play field"); }, [this] { return FieldDescription(); });
+    SetAccessibleReading(preview_, QAccessible::Graphic, [] { return tr("Next piece"); }, [this] { return PreviewDescription(); });
+    SetAccessibleReading(levelCounter_, QAccessible::StaticText, [this] {
+        //: A counter for a screen reader; %1 is the level as the window shows it.
+        return tr("Level: %1").arg(levelCounter_->text());
+    });
+    SetAccessibleReading(combosCounter_, QAccessible::StaticText, [this] {
+        //: A counter for a screen reader; %1 is the number of combos as the window shows it.
+        return tr("Combos: %1").arg(combosCounter_->text());
+    });
+    SetAccessibleReading(scoreCounter_, QAccessible::StaticText, [this] {
+        //: A counter for a screen reader; %1 is the score as the window shows it.
+        return tr("Score: %1").arg(scoreCounter_->text());
+    });
+    SetAccessibleReading(noticeFrame_, QAccessible::StaticText, [this] { return NoticeName(); },
+                         [] { return tr("Shown over the play field while the game is paused or over"); });
+    // The divider only decorates.
+    SetAccessibleReading(findChild<QLabel*>(QStringLiteral("Image3")), QAccessible::Separator, {});
+
+    controlsPicture_->setAccessibleName(tr("Arrow keys"));
+    controlsPicture_->setAccessibleDescription(
+        tr("Left Arrow moves left, Right Arrow moves right, Down Arrow moves faster. Click to see all the controls."));
+    highscoresButton_->setAccessibleDescription(tr("Shows the highscore list"));
+    gemSetButton_->setAccessibleDescription(tr("Switches the gems between pictures and plain colours"));
+}
+
+QString PlayPanel::GemName(std::int16_t colour) {
+    switch (colour) {
+    //: A gem's colour, read in lists of three ("red, blue, yellow"); so are the five after it.
+    case 1: return tr("red");
+    case 2: return tr("blue");
+    case 3: return tr("yellow");
+    case 4: return tr("purple");
+    case 5: return tr("green");
+    case 6: return tr("orange");
+    default: return QString();
+    }
+}
+
+QString PlayPanel::FieldDescription() const {
+    if (notice_ == Notice::Paused) return tr("Game paused. P resumes it.");
+    if (notice_ == Notice::GameOver) return tr("Game over. New Game (F2) starts another.");
+    if (!gameRunning_) return tr("No game running. New Game (F2) starts one.");
+    const auto spawned = [](const Block& gem) { return gem.Colour > 0; };
+    if (!std::all_of(falling_.begin(), falling_.end(), spawned)) return tr("Game running.");
+    //: %1 to %3 are gem colours, %4 the piece's column counted from the left, %5 the number of columns.
+    return tr("Game running. Falling piece from top to bottom: %1, %2, %3; column %4 of %5.")
+        .arg(GemName(falling_[0].Colour), GemName(falling_[1].Colour), GemName(falling_[2].Colour))
+        .arg(falling_[0].X + 1)
+        .arg(kColumns);
+}
+
+QString PlayPanel::PreviewDescription() const {
+    if (!nextShown_) return tr("No piece yet");
+    //: The next piece; %1 to %3 are gem colours.
+    return tr("From top to bottom: %1, %2, %3").arg(GemName(next_[0].Colour), GemName(next_[1].Colour), GemName(next_[2].Colour));
+}
+
+// The notice reads as the text it shows.
+QString PlayPanel::NoticeName() const {
+    if (notice_ == Notice::Paused) return pausedNotice_->text();
+    if (notice_ == Notice::GameOver) return gameOverNotice_->text();
+    return tr("Notice");
+}
+
+}  // namespace lumivorne
