@@ -7,7 +7,7 @@ usage: bench/sound_servers.py BUILD [cpu] [latency] [underruns] [options]
 BUILD is a release build folder with the targets lumivorne and effect_clicks built
 (cmake -DCMAKE_BUILD_TYPE=Release; cmake --build BUILD -t lumivorne effect_clicks). Run by hand,
 as root on Debian: the script installs what it lacks with apt-get (pulseaudio pulseaudio-utils
-pipewire pipewire-pulse pipewire-bin wireplumber dbus quadrapassel xvfb xdotool openbox). It starts
+pipewire pipewire-pulse wireplumber dbus quadrapassel xvfb xdotool openbox). It starts
 and stops everything itself, each in its own folder under /tmp/lumivorne-sound-servers: an Xvfb
 display with openbox, PulseAudio with a null sink (at its default 44.1 kHz), and PipeWire with
 pipewire-pulse and WirePlumber on a 48 kHz null sink, with no hardware and no systemd, on a bus
@@ -17,25 +17,30 @@ cpu        Interleaved rounds (--rounds, default 3, of --seconds, default 20, af
            on each server the game's title screen, a level-0 game and a Quadrapassel game, its
            effects through the same server, each game once left to fall and once played with
            random arrow keys twice a second (the same keys to both); on PulseAudio also the played
-           level-0 game on SDL's dummy driver. Each round starts the program afresh. Processor time is utime + stime from /proc/PID/stat of the program and of
-           the server's processes (pulseaudio; pipewire, pipewire-pulse and wireplumber). Prints the
-           mean per case and the ratios to Quadrapassel's row, and the game's resident memory.
+           level-0 game on SDL's dummy driver, on PipeWire also on SDL's own pipewire driver
+           instead of its pulseaudio one. Each round starts the program afresh. Processor time is
+           utime + stime from /proc/PID/stat of the program and of the server's processes
+           (pulseaudio; pipewire, pipewire-pulse and wireplumber). Prints the mean per case, its
+           ratio to Quadrapassel's row with the same keys, and the game's resident memory.
 latency    Effect latency to the server's mix: effect_clicks plays the click at irregular moments
            and prints the steady clock before each PlayFile; parec records the null sink's
            monitor with 2 ms fragments, and each fragment is stamped with the same clock when it
            arrives. A click's latency is the arrival of the first fragment holding its onset, less
            its PlayFile time: an upper bound on when the server mixed it. --settings FRAMES@RATE,...
-           tries other buffers than the game's own choice.
+           tries other buffers than the game's own choice; --driver pipewire, SDL's own PipeWire
+           driver instead of its pulseaudio one (which SDL 2 picks while pipewire-pulse runs).
 underruns  Both servers side by side, the game's title music playing on each for --minutes
            (default 2); with --busy, a `sha256sum /dev/zero` keeps one core busy meanwhile. Counts
            gaps in the recorded monitor (digital silence of 2 ms or more inside the music, which
-           never falls silent on the title) and, for PipeWire, the ERR column of pw-top for the
-           game's stream.
+           never falls silent on the title) and, for PulseAudio, the underruns in its debug log.
+           The recorder asks for 10 ms fragments: a long one would make the null sink take that
+           much from the game's stream at once, more than it holds.
 """
 import argparse
 import os
 import pathlib
 import random
+import re
 import shutil
 import signal
 import statistics
@@ -47,7 +52,7 @@ import time
 RUN = pathlib.Path("/tmp/lumivorne-sound-servers")
 DISPLAY = ":83"
 PACKAGES = {"pulseaudio": "pulseaudio", "pactl": "pulseaudio-utils", "pipewire": "pipewire",
-            "pipewire-pulse": "pipewire-pulse", "pw-top": "pipewire-bin", "wireplumber": "wireplumber",
+            "pipewire-pulse": "pipewire-pulse", "wireplumber": "wireplumber",
             "dbus-run-session": "dbus", "Xvfb": "xvfb", "xdotool": "xdotool", "openbox": "openbox"}
 QUADRAPASSEL = "/usr/games/quadrapassel"
 # Quadrapassel's start button, from its window's top left corner.
@@ -136,22 +141,31 @@ class Server:
 class PulseAudio(Server):
     rate = 44100
 
-    def start(self):
+    def start(self, log_level="notice"):
         shutil.rmtree(self.folder, ignore_errors=True)
         (self.folder / "home").mkdir(parents=True)
         env = dict(os.environ, XDG_RUNTIME_DIR=str(self.folder), PULSE_RUNTIME_PATH=str(self.folder / "pulse"),
                    HOME=str(self.folder / "home"))
         self.proc = spawn(["pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1", "--disallow-exit",
                            "--load=module-null-sink sink_name=null", "--load=module-native-protocol-unix",
-                           f"--log-target=file:{self.folder}/server.log"], env, subprocess.DEVNULL)
+                           f"--log-level={log_level}", f"--log-target=file:{self.folder}/server.log"], env,
+                          subprocess.DEVNULL)
         wait_for(self.running, 10, f"PulseAudio did not start; see {self.folder}/server.log")
 
     def pids(self):
         return [self.proc.pid]
 
+    def underruns_logged(self):
+        log = (self.folder / "server.log").read_text(errors="replace")
+        return f" ({log.count('Implicit underrun of ')} underruns in the server's debug log)"
+
 
 class PipeWire(Server):
     rate = 48000
+
+    def client_env(self):
+        # Also for SDL's own pipewire driver (SDL_AUDIODRIVER=pipewire, --driver pipewire).
+        return dict(super().client_env(), PIPEWIRE_RUNTIME_DIR=str(self.folder))
     PROCESSES = ("pipewire", "pipewire-pulse", "wireplumber")
     CONFIG = """context.properties = { default.clock.rate = 48000 }
 context.objects = [
@@ -187,16 +201,9 @@ context.objects = [
                 pass
         return found
 
-    def xruns(self):
-        """The ERR column of pw-top for each playing stream that is not the sink or a recorder."""
-        out = subprocess.run(["pw-top", "-b", "-n", "2"], env=dict(os.environ, XDG_RUNTIME_DIR=str(self.folder)),
-                             capture_output=True, text=True, timeout=30).stdout
-        last = {}
-        for line in out.splitlines():
-            fields = line.split()
-            if len(fields) >= 9 and fields[0] in ("R", "I", "S") and fields[-1] not in ("null", "Dummy-Driver", "Freewheel-Driver"):
-                last[" ".join(fields[8:])] = fields[7]
-        return last
+    def underruns_logged(self):
+        # Its pw-top (0.3.65) has no batch mode to read the nodes' error counts from.
+        return ""
 
 
 class Display:
@@ -305,6 +312,8 @@ def cpu(build, servers, rounds, seconds):
                  Case(f"{server.name}: Quadrapassel, keys", build, server, "quadrapassel")]
         if isinstance(server, PulseAudio):
             cases.insert(3, Case("dummy driver: level-0 game, keys", build, server, "game", driver="dummy"))
+        else:
+            cases.insert(3, Case("SDL's pipewire driver: level-0 game, keys", build, server, "game", driver="pipewire"))
         try:
             for number in range(rounds):
                 print(f"{server.name}, round {number + 1} of {rounds}", flush=True)
@@ -375,7 +384,7 @@ def onsets(samples, ends, threshold=300, quiet_frames=4000):
     return found
 
 
-def latency(build, servers, settings, count):
+def latency(build, servers, settings, count, driver):
     audio = build / "audio"
     for server in servers:
         server.start()
@@ -387,7 +396,7 @@ def latency(build, servers, settings, count):
                 extra = setting.replace("@", " ").split() if setting != "game" else []
                 server_start, wall_start = server.cpu(), time.monotonic()
                 proc = subprocess.Popen([str(build / "bench/effect_clicks"), str(audio), str(count), *extra],
-                                        env=dict(os.environ, SDL_AUDIODRIVER="pulseaudio", **server.client_env()),
+                                        env=dict(os.environ, SDL_AUDIODRIVER=driver, **server.client_env()),
                                         stdout=subprocess.PIPE, text=True)
                 out = proc.stdout.read()
                 usage = os.wait4(proc.pid, 0)[2]
@@ -416,23 +425,29 @@ def latency(build, servers, settings, count):
             server.stop()
 
 
-def gaps(samples, rate, shortest_ms=2):
-    """Runs of digital silence of at least shortest_ms between sounding stretches."""
+def gaps(data, rate, shortest_ms=2):
+    """Runs of digital silence (both channels) of at least shortest_ms between sounding stretches,
+    as (start frame, milliseconds)."""
     shortest = rate * shortest_ms // 1000
-    found, run, sounded = [], 0, False
-    for index, sample in enumerate(samples):
-        if sample == 0:
-            run += 1
+    first = re.search(rb"[^\x00]", data)
+    if first is None:
+        return []
+    last = len(data.rstrip(b"\x00"))
+    found = []
+    for run in re.finditer(rb"\x00{%d,}" % (4 * shortest), data, flags=re.DOTALL):
+        start, end = run.start(), run.end()
+        # Whole frames only: a run may begin inside a frame whose last bytes happen to be zero.
+        start = (start + 3) // 4 * 4
+        end = end // 4 * 4
+        if start <= first.start() or end >= last or end - start < 4 * shortest:
             continue
-        if sounded and run >= shortest:
-            found.append((index - run, 1000 * run / rate))
-        run, sounded = 0, True
+        found.append((start // 4, 1000 * (end - start) / 4 / rate))
     return found
 
 
 def underruns(build, servers, minutes, busy):
     for server in servers:
-        server.start()
+        server.start(log_level="debug") if isinstance(server, PulseAudio) else server.start()
     load = spawn(["sha256sum", "/dev/zero"], os.environ, subprocess.DEVNULL) if busy else None
     games, recorders = [], []
     try:
@@ -445,19 +460,19 @@ def underruns(build, servers, minutes, busy):
             games.append(spawn([str(build / "lumivorne")], env, subprocess.DEVNULL))
         time.sleep(3)
         for server in servers:
-            recorders.append(Recorder(server, latency_ms=100))
+            recorders.append(Recorder(server, latency_ms=10))
             recorders[-1].start()
         started = time.monotonic()
         time.sleep(minutes * 60)
         wall = time.monotonic() - started
         for game, server, recorder in zip(games, servers, recorders):
             recorder.stop()
-            samples, _ = recorder.left()
-            found = gaps(samples, server.rate)
-            extra = f", pw-top ERR {server.xruns()}" if isinstance(server, PipeWire) else ""
+            data = b"".join(chunk for _, chunk in recorder.chunks)
+            found = gaps(data, server.rate)
+            logged = server.underruns_logged()
             print(f"{server.name:10s} {wall / 60:.1f} min{' with one core busy' if busy else ', idle'}: "
-                  f"{len(found)} gaps in {len(samples) / server.rate:.0f} s recorded"
-                  f"{': ' + ', '.join(f'{ms:.0f} ms at {at / server.rate:.1f} s' for at, ms in found[:20]) if found else ''}{extra}",
+                  f"{len(found)} gaps in {len(data) / 4 / server.rate:.0f} s recorded{logged}"
+                  f"{': ' + ', '.join(f'{ms:.0f} ms at {at / server.rate:.1f} s' for at, ms in found[:20]) if found else ''}",
                   flush=True)
     finally:
         for recorder in recorders:
@@ -478,6 +493,7 @@ def main():
     parser.add_argument("--seconds", type=float, default=20)
     parser.add_argument("--settings", default="game", help="FRAMES@RATE,... or game (the game's own choice)")
     parser.add_argument("--clicks", type=int, default=40)
+    parser.add_argument("--driver", default="pulseaudio", help="SDL's audio driver for latency")
     parser.add_argument("--minutes", type=float, default=2)
     parser.add_argument("--busy", action="store_true")
     args = parser.parse_args()
@@ -491,7 +507,7 @@ def main():
         if "cpu" in args.what:
             cpu(build, servers, args.rounds, args.seconds)
         if "latency" in args.what:
-            latency(build, servers, args.settings.split(","), args.clicks)
+            latency(build, servers, args.settings.split(","), args.clicks, args.driver)
         if "underruns" in args.what:
             underruns(build, servers, args.minutes, args.busy)
     finally:
