@@ -34,7 +34,8 @@ underruns  Both servers side by side, the game's title music playing on each for
            gaps in the recorded monitor (digital silence of 2 ms or more inside the music, which
            never falls silent on the title) and, for PulseAudio, the underruns in its debug log.
            The recorder asks for 10 ms fragments: a long one would make the null sink take that
-           much from the game's stream at once, more than it holds.
+           much from the game's stream at once, more than it holds. --beside FRAMES adds on
+           PulseAudio a stream of clicks with that buffer, its underruns counted apart.
 """
 import argparse
 import os
@@ -157,7 +158,9 @@ class PulseAudio(Server):
 
     def underruns_logged(self):
         log = (self.folder / "server.log").read_text(errors="replace")
-        return f" ({log.count('Implicit underrun of ')} underruns in the server's debug log)"
+        streams = re.findall(r"Implicit underrun of '([^']*)'", log)
+        others = "".join(f", {streams.count(name)} of {name}" for name in sorted(set(streams) - {"Audio Stream"}))
+        return f" ({streams.count('Audio Stream')} underruns of the game's stream in the server's debug log{others})"
 
 
 class PipeWire(Server):
@@ -445,7 +448,7 @@ def gaps(data, rate, shortest_ms=2):
     return found
 
 
-def underruns(build, servers, minutes, busy):
+def underruns(build, servers, minutes, busy, beside):
     for server in servers:
         server.start(log_level="debug") if isinstance(server, PulseAudio) else server.start()
     load = spawn(["sha256sum", "/dev/zero"], os.environ, subprocess.DEVNULL) if busy else None
@@ -458,6 +461,11 @@ def underruns(build, servers, minutes, busy):
             env = dict(os.environ, DISPLAY=DISPLAY, HOME=str(home), XDG_RUNTIME_DIR=str(home), SDL_AUDIODRIVER="pulseaudio",
                        **server.client_env())
             games.append(spawn([str(build / "lumivorne")], env, subprocess.DEVNULL))
+            if beside and isinstance(server, PulseAudio):
+                # Clicks about every 0.4 s for as long, on a stream of another buffer size.
+                env["SDL_AUDIO_DEVICE_STREAM_NAME"] = f"{beside}-frame stream"
+                games.append(spawn([str(build / "bench/effect_clicks"), str(build / "audio"), str(int(minutes * 150) + 20),
+                                    str(beside), "44100"], env, subprocess.DEVNULL))
         time.sleep(3)
         for server in servers:
             recorders.append(Recorder(server, latency_ms=10))
@@ -465,7 +473,7 @@ def underruns(build, servers, minutes, busy):
         started = time.monotonic()
         time.sleep(minutes * 60)
         wall = time.monotonic() - started
-        for game, server, recorder in zip(games, servers, recorders):
+        for server, recorder in zip(servers, recorders):
             recorder.stop()
             data = b"".join(chunk for _, chunk in recorder.chunks)
             found = gaps(data, server.rate)
@@ -496,6 +504,7 @@ def main():
     parser.add_argument("--driver", default="pulseaudio", help="SDL's audio driver for latency")
     parser.add_argument("--minutes", type=float, default=2)
     parser.add_argument("--busy", action="store_true")
+    parser.add_argument("--beside", type=int, help="underruns: on PulseAudio also a stream of this many frames")
     args = parser.parse_args()
     build = args.build.resolve()
     install_missing()
@@ -509,7 +518,7 @@ def main():
         if "latency" in args.what:
             latency(build, servers, args.settings.split(","), args.clicks, args.driver)
         if "underruns" in args.what:
-            underruns(build, servers, args.minutes, args.busy)
+            underruns(build, servers, args.minutes, args.busy, args.beside)
     finally:
         display.stop()
 
