@@ -20,11 +20,11 @@ void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 int BufferFramesFor(const std::string& driver) {
     // Through a sound server SDL makes one buffer the server's whole target length, and the
     // server wakes several times for each. Measured here (bench/sound_servers.py, null sinks, a
-    // level-0 game, game + server): PulseAudio 7.2 % of a core at 512 frames, 4.5 % at 1024,
-    // 3.1 % at 2048. PipeWire (48 kHz) 7.8 %, 8.3 %, 4.6 %: its graph runs 256-frame cycles
-    // for both 512 and 1024, so only the game's own wake-ups halve there. An effect reached the
-    // server's mix within 25 / 40 ms (median / max) at 1024 frames on PulseAudio and 30 / 45 ms
-    // on PipeWire, but 52 / 79 ms at 2048: 1024 (23 ms) is the largest within the 50 ms budget.
+    // level-0 game, game + server, % of a core): PulseAudio 7.2 at 512 frames, 4.5 at 1024, 3.1
+    // at 2048; PipeWire (48 kHz) 7.8, 8.3, 4.6: its graph runs 256-frame cycles for both 512 and
+    // 1024, so there only the game's own wake-ups halve. An effect reached the server's mix
+    // within 40 ms at 1024 frames on PulseAudio and 47 ms on PipeWire (medians 25-33 ms), but
+    // took 52-58 ms in the median at 2048: 1024 (23 ms) is the largest within the 50 ms budget.
     if (driver == "pulseaudio" || driver == "pipewire") return 1024;
     // Straight to the card (ALSA), and SDL's disk and dummy drivers: the card's own buffer is
     // all the latency, and nothing else wakes for ours.
