@@ -159,7 +159,8 @@ class PulseAudio(Server):
     def underruns_logged(self):
         log = (self.folder / "server.log").read_text(errors="replace")
         streams = re.findall(r"Implicit underrun of '([^']*)'", log)
-        others = "".join(f", {streams.count(name)} of {name}" for name in sorted(set(streams) - {"Audio Stream"}))
+        names = set(re.findall(r'Created input \d+ "([^"]*)"', log)) | set(streams)
+        others = "".join(f", {streams.count(name)} of the {name}" for name in sorted(names - {"Audio Stream"}))
         return f" ({streams.count('Audio Stream')} underruns of the game's stream in the server's debug log{others})"
 
 
