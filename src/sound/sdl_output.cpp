@@ -25,6 +25,8 @@ int BufferFramesFor(const std::string& driver) {
     // 1024, so there only the game's own wake-ups halve. An effect reached the server's mix
     // within 40 ms at 1024 frames on PulseAudio and 47 ms on PipeWire (medians 25-33 ms), but
     // took 52-58 ms in the median at 2048: 1024 (23 ms) is the largest within the 50 ms budget.
+    // No size within it rides out this machine's stalls: over 10 idle minutes the game's stream
+    // ran dry 34 times on PulseAudio, a 2048-frame stream beside it 13 times, at the same moments.
     if (driver == "pulseaudio" || driver == "pipewire") return 1024;
     // Straight to the card (ALSA), and SDL's disk and dummy drivers: the card's own buffer is
     // all the latency, and nothing else wakes for ours.
