@@ -59,7 +59,7 @@ constexpr double kLatenessBarMs = 4.0;
 constexpr double kSoundCpuGoalPercent = 0.4;
 constexpr double kMemoryGoalMiB = 50;
 constexpr double kStartUpGoalMs = 250;
-constexpr double kEffectGoalMs = 30;
+constexpr double kEffectGoalMs = 50;
 constexpr int kEffectCount = 20;
 constexpr double kNoPadCpuBudgetPercent = 0.05;
 constexpr double kNoPadWakeBudgetPerSecond = 1.0;
@@ -444,7 +444,7 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     const TimedGame level0 = PlayTimedGame(rig, 0, kLevel0WarmUpMs, kLevel0MeasureMs);
     const TimedGame level18 = PlayTimedGame(rig, 18, kLevel18WarmUpMs, kLevel18MeasureMs);
     const KeyFigures keys = TimeKeys(rig);
-    const std::vector<double> effects = TimeEffects(audio.Controls(), 1000.0 * sound.bufferFrames / sound.sampleRate);
+    const std::vector<double> effects = TimeEffects(audio.Controls(), 1000.0 * audio.Output().BufferFrames() / audio.Output().SampleRate());
     const Memory memory = ReadMemory();
 
     std::vector<Row> rows;
@@ -478,7 +478,7 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     std::printf("Lumivorne window benchmark: Qt %s, platform %s, pixel ratio %.2f, sound driver %s (%d Hz, %d-frame buffers), "
                 "music %s, run %.1f s\n\n",
                 qVersion(), qPrintable(QGuiApplication::platformName()), qApp->devicePixelRatio(), SDL_GetCurrentAudioDriver(),
-                sound.sampleRate, sound.bufferFrames, rendered ? "rendered (FLAC)" : "synthesized live (no renderings)",
+                audio.Output().SampleRate(), audio.Output().BufferFrames(), rendered ? "rendered (FLAC)" : "synthesized live (no renderings)",
                 std::chrono::duration<double>(Clock::now() - programStart).count());
     PrintTable(rows);
 

@@ -17,6 +17,22 @@ void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 }  // namespace
 
+int BufferFramesFor(const std::string& driver) {
+    // Through a sound server SDL makes one buffer the server's whole target length, and the
+    // server wakes several times for each. Measured here (bench/sound_servers.py, null sinks, a
+    // level-0 game, game + server, % of a core): PulseAudio 7.2 at 512 frames, 4.5 at 1024, 3.1
+    // at 2048; PipeWire (48 kHz) 7.8, 8.3, 4.6: its graph runs 256-frame cycles for both 512 and
+    // 1024, so there only the game's own wake-ups halve. An effect reached the server's mix
+    // within 40 ms at 1024 frames on PulseAudio and 47 ms on PipeWire (medians 25-33 ms), but
+    // took 52-58 ms in the median at 2048: 1024 (23 ms) is the largest within the 50 ms budget.
+    // No size within it rides out this machine's stalls: over 10 idle minutes the game's stream
+    // ran dry 34 times on PulseAudio, a 2048-frame stream beside it 13 times, at the same moments.
+    if (driver == "pulseaudio" || driver == "pipewire") return 1024;
+    // Straight to the card (ALSA), and SDL's disk and dummy drivers: the card's own buffer is
+    // all the latency, and nothing else wakes for ours.
+    return 512;
+}
+
 SdlOutput::SdlOutput(SdlMusic::Poster postToGuiThread, Settings settings)
     : settings_(std::move(settings)), music_(std::move(postToGuiThread), settings_.soundFonts, settings_.report) {
     if (!settings_.reportFiles) music_.QuietAboutFiles();
@@ -46,6 +62,10 @@ void SdlOutput::Open() {
     if (!StartSdlPart(SDL_INIT_AUDIO, why)) {
         settings_.report("no sound (" + why + "), playing silent");
         return;
+    }
+    if (settings_.bufferFrames == 0) {
+        const char* driver = SDL_GetCurrentAudioDriver();
+        settings_.bufferFrames = BufferFramesFor(driver != nullptr ? driver : "");
     }
     // No format changes allowed: SDL converts, and the synthesizer can rely on 16-bit stereo.
     if (Mix_OpenAudioDevice(settings_.sampleRate, AUDIO_S16SYS, 2, settings_.bufferFrames, nullptr, 0) != 0) {

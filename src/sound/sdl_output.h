@@ -19,13 +19,17 @@ namespace lumivorne {
 // the music in our one stream hooked into the mixer. The device opens on a thread of its own, so
 // the window never waits for it; until then, and for good when it fails, the game is silent. Each
 // fault is one line to the settings' report.
+// Frames per device buffer on SDL's audio driver of this name: larger through a sound server,
+// which wakes for every part of it.
+int BufferFramesFor(const std::string& driver);
+
 class SdlOutput : public EffectPlayer {
 public:
     struct Settings {
-        // The renderings' own rate: nothing to convert. 512 frames (11.6 ms) a buffer: an effect
-        // is heard within about two of them.
+        // The renderings' own rate: nothing to convert.
         int sampleRate = 44100;
-        int bufferFrames = 512;
+        // 0: as BufferFramesFor chooses for the driver SDL picks.
+        int bufferFrames = 0;
         // False when the whole audio folder is missing: that was said once already, and each of
         // its files need not say it again.
         bool reportFiles = true;
@@ -41,6 +45,9 @@ public:
     SdlMusic& Music() { return music_; }
     // Waits until the device has opened or failed to; true when it is open.
     bool WaitUntilOpen();
+    // Once open: the device's buffer and rate.
+    int BufferFrames() const { return settings_.bufferFrames; }
+    int SampleRate() const { return settings_.sampleRate; }
 
     void PlayFile(const std::string& path) override;
 

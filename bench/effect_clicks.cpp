@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Plays the click effect through the game's sound output at irregular moments and prints, for
+// each, the steady clock (CLOCK_MONOTONIC) in nanoseconds just before PlayFile. bench/sound_servers.py
+// records the sound server's mix at the same time and times each click's arrival there.
+//   effect_clicks AUDIO_FOLDER COUNT [FRAMES RATE]   (FRAMES and RATE replace the game's own choice)
+// No music plays: a click then stands out against silence.
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "sound/sdl_output.h"
+
+int main(int argc, char** argv) {
+    using namespace std::chrono_literals;
+    if (argc != 3 && argc != 5) {
+        std::fprintf(stderr, "usage: effect_clicks AUDIO_FOLDER COUNT [FRAMES RATE]\n");
+        return 2;
+    }
+    const std::string click = std::string(argv[1]) + "/sounds/m_click.wav";
+    const int count = std::atoi(argv[2]);
+    lumivorne::SdlOutput::Settings settings;
+    if (argc == 5) {
+        settings.bufferFrames = std::atoi(argv[3]);
+        settings.sampleRate = std::atoi(argv[4]);
+    }
+    // The music never starts here: what the output posts for it can be dropped.
+    lumivorne::SdlOutput output([](std::function<void()>) {}, settings);
+    if (!output.WaitUntilOpen()) return 1;
+    std::printf("driver %s, %d frames at %d Hz\n", SDL_GetCurrentAudioDriver(), output.BufferFrames(), output.SampleRate());
+    // Loads the click and settles the stream before the first click is timed.
+    output.PlayFile(click);
+    std::this_thread::sleep_for(1s);
+    std::mt19937 random(3);
+    for (int i = 0; i < count; ++i) {
+        const auto at = std::chrono::steady_clock::now().time_since_epoch();
+        output.PlayFile(click);
+        std::printf("click %lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(at).count()));
+        std::fflush(stdout);
+        // Far apart, each click over before the next; irregular, so none keeps a phase against the buffers.
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(300, 500)(random)));
+    }
+    return 0;
+}
