@@ -17,18 +17,21 @@ cpu        Interleaved rounds (--rounds, default 3, of --seconds, default 20, af
            on each server the game's title screen, a level-0 game and a Quadrapassel game, its
            effects through the same server, each game once left to fall and once played with
            random arrow keys twice a second (the same keys to both); on PulseAudio also the played
-           level-0 game on SDL's dummy driver, on PipeWire also on SDL's own pipewire driver
-           instead of its pulseaudio one. Each round starts the program afresh. Processor time is
-           utime + stime from /proc/PID/stat of the program and of the server's processes
-           (pulseaudio; pipewire, pipewire-pulse and wireplumber). Prints the mean per case, its
-           ratio to Quadrapassel's row with the same keys, and the game's resident memory.
+           level-0 game on SDL's dummy driver, on PipeWire also on SDL's pulseaudio driver through
+           pipewire-pulse instead of the pipewire driver the game chooses there. Each round starts
+           the program afresh. Processor time is utime + stime from /proc/PID/stat of the program
+           and of the server's processes (pulseaudio; pipewire, pipewire-pulse and wireplumber).
+           Prints the median per case, its ratio to Quadrapassel's row with the same keys, and the
+           game's resident memory. The median, because on a virtual machine a run of the same
+           program now and then costs client and server several times as much throughout (seen
+           on PipeWire: 0.7 % or 8-14 % each, at random, gone when both are pinned to one core).
 latency    Effect latency to the server's mix: effect_clicks plays the click at irregular moments
            and prints the steady clock before each PlayFile; parec records the null sink's
            monitor with 2 ms fragments, and each fragment is stamped with the same clock when it
            arrives. A click's latency is the arrival of the first fragment holding its onset, less
            its PlayFile time: an upper bound on when the server mixed it. --settings FRAMES@RATE,...
-           tries other buffers than the game's own choice; --driver pipewire, SDL's own PipeWire
-           driver instead of its pulseaudio one (which SDL 2 picks while pipewire-pulse runs).
+           tries other buffers than the game's own choice; --driver names SDL's driver instead of
+           the game's choice (pulseaudio on PulseAudio, pipewire on PipeWire).
 underruns  Both servers side by side, the game's title music playing on each for --minutes
            (default 2); with --busy, a `sha256sum /dev/zero` keeps one core busy meanwhile. Counts
            gaps in the recorded monitor (digital silence of 2 ms or more inside the music, which
@@ -70,6 +73,15 @@ def install_missing():
         print("installing", " ".join(missing), flush=True)
         subprocess.run(["apt-get", "install", "-y", "-qq", *missing], check=True, stdout=subprocess.DEVNULL,
                        env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
+
+
+def game_env(driver, **variables):
+    """The environment for the game on SDL's audio driver of that name, or on its own choice."""
+    env = dict(os.environ, **variables)
+    env.pop("SDL_AUDIODRIVER", None)
+    if driver:
+        env["SDL_AUDIODRIVER"] = driver
+    return env
 
 
 def cpu_ticks(pid):
@@ -263,14 +275,13 @@ class Case:
         self.game, self.total, self.rss = [], [], []
 
     def launch(self, home):
-        env = dict(os.environ, DISPLAY=DISPLAY, HOME=str(home), XDG_RUNTIME_DIR=str(home), **self.server.client_env())
+        env = game_env(self.driver, DISPLAY=DISPLAY, HOME=str(home), XDG_RUNTIME_DIR=str(home), **self.server.client_env())
         env.pop("QT_QPA_PLATFORM", None)
         if self.kind == "quadrapassel":
             proc = spawn([QUADRAPASSEL], env, subprocess.DEVNULL)
             window = window_of(proc.pid)
             xdotool("mousemove", "--window", window, *QUADRAPASSEL_START, "click", "1")
             return proc
-        env["SDL_AUDIODRIVER"] = self.driver or "pulseaudio"
         proc = spawn([str(self.build / "lumivorne")], env, subprocess.DEVNULL)
         window_of(proc.pid)
         if self.kind == "game":
@@ -317,7 +328,7 @@ def cpu(build, servers, rounds, seconds):
         if isinstance(server, PulseAudio):
             cases.insert(3, Case("dummy driver: level-0 game, keys", build, server, "game", driver="dummy"))
         else:
-            cases.insert(3, Case("SDL's pipewire driver: level-0 game, keys", build, server, "game", driver="pipewire"))
+            cases.insert(3, Case("via pipewire-pulse: level-0 game, keys", build, server, "game", driver="pulseaudio"))
         try:
             for number in range(rounds):
                 print(f"{server.name}, round {number + 1} of {rounds}", flush=True)
@@ -327,12 +338,12 @@ def cpu(build, servers, rounds, seconds):
             server.stop()
         rows.extend(cases)
         peers = {case.keys: case for case in cases if case.kind == "quadrapassel"}
-        print(f"\n{server.name}, {rounds} rounds of {seconds} s (% of one core, mean of the rounds):")
+        print(f"\n{server.name}, {rounds} rounds of {seconds} s (% of one core, median of the rounds):")
         print(f"{'case':42s} {'program':>8s} {'server':>7s} {'total':>7s} {'x peer':>7s}  RSS")
         for case in cases:
-            game, total = statistics.mean(case.game), statistics.mean(case.total)
+            game, total = statistics.median(case.game), statistics.median(case.total)
             peer = peers[case.keys]
-            ratio = game / statistics.mean(peer.game) if case.driver == "dummy" else total / statistics.mean(peer.total)
+            ratio = game / statistics.median(peer.game) if case.driver == "dummy" else total / statistics.median(peer.total)
             rss = f"{max(case.rss):.1f} MB" if case.rss else ""
             print(f"{case.name:42s} {game:8.2f} {total - game:7.2f} {total:7.2f} {ratio:6.2f}x  {rss}")
         print("(each row against Quadrapassel with the same keys; the dummy row compares the programs alone)\n", flush=True)
@@ -400,7 +411,7 @@ def latency(build, servers, settings, count, driver):
                 extra = setting.replace("@", " ").split() if setting != "game" else []
                 server_start, wall_start = server.cpu(), time.monotonic()
                 proc = subprocess.Popen([str(build / "bench/effect_clicks"), str(audio), str(count), *extra],
-                                        env=dict(os.environ, SDL_AUDIODRIVER=driver, **server.client_env()),
+                                        env=game_env(driver, **server.client_env()),
                                         stdout=subprocess.PIPE, text=True)
                 out = proc.stdout.read()
                 usage = os.wait4(proc.pid, 0)[2]
@@ -459,8 +470,7 @@ def underruns(build, servers, minutes, busy, beside):
             home = RUN / f"home-{server.name}"
             shutil.rmtree(home, ignore_errors=True)
             home.mkdir(parents=True)
-            env = dict(os.environ, DISPLAY=DISPLAY, HOME=str(home), XDG_RUNTIME_DIR=str(home), SDL_AUDIODRIVER="pulseaudio",
-                       **server.client_env())
+            env = game_env(None, DISPLAY=DISPLAY, HOME=str(home), XDG_RUNTIME_DIR=str(home), **server.client_env())
             games.append(spawn([str(build / "lumivorne")], env, subprocess.DEVNULL))
             if beside and isinstance(server, PulseAudio):
                 # Clicks about every 0.4 s for as long, on a stream of another buffer size.
@@ -502,7 +512,7 @@ def main():
     parser.add_argument("--seconds", type=float, default=20)
     parser.add_argument("--settings", default="game", help="FRAMES@RATE,... or game (the game's own choice)")
     parser.add_argument("--clicks", type=int, default=40)
-    parser.add_argument("--driver", default="pulseaudio", help="SDL's audio driver for latency")
+    parser.add_argument("--driver", help="SDL's audio driver for latency, instead of the game's choice")
     parser.add_argument("--minutes", type=float, default=2)
     parser.add_argument("--busy", action="store_true")
     parser.add_argument("--beside", type=int, help="underruns: on PulseAudio also a stream of this many frames")

@@ -26,16 +26,30 @@ void QuitWhenNoPartIsLeft() {
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
-}  // namespace
-
-bool StartSdlPart(Uint32 part, std::string& why) {
+// driver: null for SDL's own choice.
+bool Start(Uint32 part, const char* driver, std::string& why) {
     const std::lock_guard lock(StartAndEnd());
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SetHints();
-    if (SDL_InitSubSystem(part) == 0) return true;
+    // Hints are not safe to set from two threads at once: this one too is set under the lock,
+    // and only for the moment the part starts.
+    if (driver != nullptr) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+    const bool started = SDL_InitSubSystem(part) == 0;
+    if (driver != nullptr) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (started) return true;
     why = SDL_GetError();
     // SDL has undone what it started of the failed part; the other parts run on.
     QuitWhenNoPartIsLeft();
     return false;
+}
+
+}  // namespace
+
+bool StartSdlPart(Uint32 part, std::string& why) {
+    return Start(part, nullptr, why);
+}
+
+bool StartSdlAudioOn(const char* driver, std::string& why) {
+    return Start(SDL_INIT_AUDIO, driver, why);
 }
 
 void EndSdlPart(Uint32 part) {

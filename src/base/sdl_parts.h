@@ -15,6 +15,9 @@ namespace lumivorne {
 
 // Starts one part; when it cannot, says why in why and leaves every other part running.
 bool StartSdlPart(Uint32 part, std::string& why);
+// Starts the audio part on this one driver of SDL's (as SDL_AUDIODRIVER would name it), for a
+// caller with reason to prefer it over SDL's own order; false, with why, when it cannot.
+bool StartSdlAudioOn(const char* driver, std::string& why);
 void EndSdlPart(Uint32 part);
 
 }  // namespace lumivorne

@@ -3,10 +3,12 @@
 
 #include <alsa/asoundlib.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 
 #include "base/sdl_parts.h"
+#include "sound/sound_server.h"
 
 namespace lumivorne {
 namespace {
@@ -59,7 +61,13 @@ void SdlOutput::Open() {
     snd_lib_error_set_handler(IgnoreAlsaError);
     // Only SDL's audio: a sound that fails leaves the pads playing.
     std::string why;
-    if (!StartSdlPart(SDL_INIT_AUDIO, why)) {
+    // Where PipeWire serves PulseAudio's socket, SDL 2 still picks its PulseAudio driver, and
+    // PipeWire's stand-in for that server then costs more than the game itself. Measured here
+    // (bench/sound_servers.py), game + servers took 6.7 % of a core that way and 2.7 % on SDL's
+    // PipeWire driver. A player's own SDL_AUDIODRIVER still decides.
+    const bool started = std::getenv("SDL_AUDIODRIVER") == nullptr && PulseServerIsPipeWire(std::getenv) &&
+                   StartSdlAudioOn("pipewire", why);
+    if (!started && !StartSdlPart(SDL_INIT_AUDIO, why)) {
         settings_.report("no sound (" + why + "), playing silent");
         return;
     }
