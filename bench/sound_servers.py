@@ -25,6 +25,9 @@ cpu        Interleaved rounds (--rounds, default 3, of --seconds, default 20, af
            game's resident memory. The median, because on a virtual machine a run of the same
            program now and then costs client and server several times as much throughout (seen
            on PipeWire: 0.7 % or 8-14 % each, at random, gone when both are pinned to one core).
+           With --busy, a `nice -n 19 sha256sum /dev/zero` keeps one core busy throughout: such a
+           machine charges the waking of an idle virtual core to the thread it wakes, which a
+           program on a real processor does not pay, and a busy core is never idle.
 latency    Effect latency to the server's mix: effect_clicks plays the click at irregular moments
            and prints the steady clock before each PlayFile; parec records the null sink's
            monitor with 2 ms fragments, and each fragment is stamped with the same clock when it
@@ -316,37 +319,42 @@ class Case:
         print(f"  {self.name:42s} program {percent[0]:5.2f} %  server {percent[1]:5.2f} %", flush=True)
 
 
-def cpu(build, servers, rounds, seconds):
+def cpu(build, servers, rounds, seconds, busy):
     rows = []
-    for server in servers:
-        server.start()
-        cases = [Case(f"{server.name}: title screen", build, server, "title", keys=False),
-                 Case(f"{server.name}: level-0 game, no keys", build, server, "game", keys=False),
-                 Case(f"{server.name}: level-0 game, keys", build, server, "game"),
-                 Case(f"{server.name}: Quadrapassel, no keys", build, server, "quadrapassel", keys=False),
-                 Case(f"{server.name}: Quadrapassel, keys", build, server, "quadrapassel")]
-        if isinstance(server, PulseAudio):
-            cases.insert(3, Case("dummy driver: level-0 game, keys", build, server, "game", driver="dummy"))
-        else:
-            cases.insert(3, Case("via pipewire-pulse: level-0 game, keys", build, server, "game", driver="pulseaudio"))
-        try:
-            for number in range(rounds):
-                print(f"{server.name}, round {number + 1} of {rounds}", flush=True)
-                for case in cases:
-                    case.measure(seconds, seed=number)
-        finally:
-            server.stop()
-        rows.extend(cases)
-        peers = {case.keys: case for case in cases if case.kind == "quadrapassel"}
-        print(f"\n{server.name}, {rounds} rounds of {seconds} s (% of one core, median of the rounds):")
-        print(f"{'case':42s} {'program':>8s} {'server':>7s} {'total':>7s} {'x peer':>7s}  RSS")
-        for case in cases:
-            game, total = statistics.median(case.game), statistics.median(case.total)
-            peer = peers[case.keys]
-            ratio = game / statistics.median(peer.game) if case.driver == "dummy" else total / statistics.median(peer.total)
-            rss = f"{max(case.rss):.1f} MB" if case.rss else ""
-            print(f"{case.name:42s} {game:8.2f} {total - game:7.2f} {total:7.2f} {ratio:6.2f}x  {rss}")
-        print("(each row against Quadrapassel with the same keys; the dummy row compares the programs alone)\n", flush=True)
+    load = spawn(["nice", "-n", "19", "sha256sum", "/dev/zero"], os.environ, subprocess.DEVNULL) if busy else None
+    try:
+        for server in servers:
+            server.start()
+            cases = [Case(f"{server.name}: title screen", build, server, "title", keys=False),
+                     Case(f"{server.name}: level-0 game, no keys", build, server, "game", keys=False),
+                     Case(f"{server.name}: level-0 game, keys", build, server, "game"),
+                     Case(f"{server.name}: Quadrapassel, no keys", build, server, "quadrapassel", keys=False),
+                     Case(f"{server.name}: Quadrapassel, keys", build, server, "quadrapassel")]
+            if isinstance(server, PulseAudio):
+                cases.insert(3, Case("dummy driver: level-0 game, keys", build, server, "game", driver="dummy"))
+            else:
+                cases.insert(3, Case("via pipewire-pulse: level-0 game, keys", build, server, "game", driver="pulseaudio"))
+            try:
+                for number in range(rounds):
+                    print(f"{server.name}, round {number + 1} of {rounds}", flush=True)
+                    for case in cases:
+                        case.measure(seconds, seed=number)
+            finally:
+                server.stop()
+            rows.extend(cases)
+            peers = {case.keys: case for case in cases if case.kind == "quadrapassel"}
+            print(f"\n{server.name}, {rounds} rounds of {seconds} s{', one core busy' if busy else ''} "
+                  "(% of one core, median of the rounds):")
+            print(f"{'case':42s} {'program':>8s} {'server':>7s} {'total':>7s} {'x peer':>7s}  RSS")
+            for case in cases:
+                game, total = statistics.median(case.game), statistics.median(case.total)
+                peer = peers[case.keys]
+                ratio = game / statistics.median(peer.game) if case.driver == "dummy" else total / statistics.median(peer.total)
+                rss = f"{max(case.rss):.1f} MB" if case.rss else ""
+                print(f"{case.name:42s} {game:8.2f} {total - game:7.2f} {total:7.2f} {ratio:6.2f}x  {rss}")
+            print("(each row against Quadrapassel with the same keys; the dummy row compares the programs alone)\n", flush=True)
+    finally:
+        stop(load)
     return rows
 
 
@@ -514,7 +522,7 @@ def main():
     parser.add_argument("--clicks", type=int, default=40)
     parser.add_argument("--driver", help="SDL's audio driver for latency, instead of the game's choice")
     parser.add_argument("--minutes", type=float, default=2)
-    parser.add_argument("--busy", action="store_true")
+    parser.add_argument("--busy", action="store_true", help="cpu, underruns: keep one core busy meanwhile")
     parser.add_argument("--beside", type=int, help="underruns: on PulseAudio also a stream of this many frames")
     args = parser.parse_args()
     build = args.build.resolve()
@@ -525,7 +533,7 @@ def main():
     display.start()
     try:
         if "cpu" in args.what:
-            cpu(build, servers, args.rounds, args.seconds)
+            cpu(build, servers, args.rounds, args.seconds, args.busy)
         if "latency" in args.what:
             latency(build, servers, args.settings.split(","), args.clicks, args.driver)
         if "underruns" in args.what:

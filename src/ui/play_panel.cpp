@@ -234,10 +234,13 @@ void PlayPanel::ShowNotice(Notice notice) {
 }
 
 // The button can be used exactly while a game is in progress, paused or not.
+bool PlayPanel::GameRunning() const {
+    return gemSetButton_->isEnabledTo(this);
+}
+
 void PlayPanel::EnableGemSetButton(bool enabled) {
+    if (enabled == GameRunning()) return;
     gemSetButton_->setEnabled(enabled);
-    if (enabled == gameRunning_) return;
-    gameRunning_ = enabled;
     AnnounceReadingChange(field_, QAccessible::DescriptionChanged);
 }
 

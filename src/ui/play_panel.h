@@ -54,6 +54,8 @@ private:
     QLabel* AddCounter(const char* name, int y, const QColor& colour);
     QLabel* AddNotice(const char* name, const QString& text, QRect place);
     void ShowCounter(QLabel* counter, const QString& text);
+    // A game is in progress, paused or not.
+    bool GameRunning() const;
     // How the painted parts read to a screen reader (play_panel_reading.cpp).
     void DescribeParts();
     QString FieldDescription() const;
@@ -79,7 +81,6 @@ private:
     QLabel* controlsPicture_ = nullptr;
 
     // What the field and the preview show, kept for a screen reader.
-    bool gameRunning_ = false;
     Notice notice_ = Notice::None;
     Piece falling_{};
     Piece next_{};

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Ends the real program from every state, by Exit, the close box, SIGTERM and SIGINT.
 
-usage: exit_table.py <exit_driver> <bound in ms>
+usage: exit_table.py <exit_driver> [bound in ms]
 
 The close box is what a window manager sends: a WM_DELETE_WINDOW client message to the main
 window, on a real X server (Xvfb, started here) with the program on Qt's xcb platform. Closing the
@@ -10,8 +10,10 @@ window from inside the program would skip the road where Qt drops the requests t
 its own modality blocks.
 
 Each row starts the program, waits for the driver's "reached <state>" line and measures from
-there: the program must be gone within the bound, with status 0 after Exit or Close and killed
-by the signal after a signal. Every row starts right after the previous one has ended, so each
+there: the program must be gone, with status 0 after Exit or Close and killed by the signal
+after a signal. Still running after 10 s counts as hung. The test itself sets no bound on the
+time an end takes, which depends on the machine; run by hand with a bound, as a benchmark, a
+row fails that takes longer. Every row starts right after the previous one has ended, so each
 one also shows that a second instance starts and works after the first.
 """
 import ctypes
@@ -124,13 +126,14 @@ def run(driver, state, way, bound_ms, x_server):
     proc.stderr.close()
     if status != expected:
         return f"status {status}, expected {expected}", took
-    if took > bound_ms:
+    if bound_ms is not None and took > bound_ms:
         return f"took {took:.0f} ms", took
     return None, took
 
 
 def main():
-    driver, bound_ms = sys.argv[1], float(sys.argv[2])
+    driver = sys.argv[1]
+    bound_ms = float(sys.argv[2]) if len(sys.argv) > 2 else None
     failed = 0
     x_server = XServer()
     for state, way in rows():
