@@ -19,6 +19,8 @@ void SetHints() {
     // Buttons by their place, not their label: the bottom face button is Spacebar on every pad,
     // Nintendo's layout included.
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    // The name the desktop's volume controls show for our sound, instead of "SDL Application".
+    SDL_SetHint(SDL_HINT_APP_NAME, "Lumivorne");
 }
 
 // The last part out ends SDL itself, freeing what it keeps besides its parts.
