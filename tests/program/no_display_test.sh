@@ -6,7 +6,22 @@ set -u
 bin=$1
 expected="Lumivorne needs a graphical desktop: no display could be reached."
 runtime=$(mktemp -d)
-trap 'rm -rf "$runtime"' EXIT
+# An X display that cannot be reached whatever else runs here: a number no server uses, claimed with
+# the lock file X servers themselves take, so none can start on it while the test runs.
+claim_display() {
+    local n
+    for ((n = 4000 + RANDOM % 1000; ; n++)); do
+        [ -e "/tmp/.X11-unix/X$n" ] && continue
+        grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix && continue
+        (set -o noclobber; printf '%10d\n' $$ >"/tmp/.X$n-lock") 2>/dev/null || continue
+        lock=/tmp/.X$n-lock
+        display=:$n
+        return
+    done
+}
+lock=""
+trap 'rm -rf "$runtime" $lock' EXIT
+claim_display
 failed=0
 check() {
     local what=$1; shift
@@ -21,7 +36,7 @@ check() {
     fi
 }
 check "no display set"
-check "unreachable X display" DISPLAY=:99
+check "unreachable X display" DISPLAY="$display"
 check "dead Wayland socket" WAYLAND_DISPLAY=wayland-dead XDG_SESSION_TYPE=wayland
-check "both unreachable" DISPLAY=:98 WAYLAND_DISPLAY=wayland-dead
+check "both unreachable" DISPLAY="$display" WAYLAND_DISPLAY=wayland-dead
 exit $failed
