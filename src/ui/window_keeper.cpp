@@ -8,6 +8,7 @@
 #include "ui/new_highscore_dialog.h"
 #include "ui/window_placement.h"
 #include "host/modal_loop.h"
+#include "host/window_focus.h"
 
 namespace lumivorne {
 namespace {
@@ -36,12 +37,6 @@ void WindowKeeper::ShowModal(QWidget* window) {
     RunModal(window);
 }
 
-void WindowKeeper::ShowModeless(QWidget* window) {
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
 void WindowKeeper::ShowHighscores(bool modal) {
     if (list_) list_->close();
     auto* list = new HighscoresWindow(table_, audio_, &owner_);
@@ -50,7 +45,7 @@ void WindowKeeper::ShowHighscores(bool modal) {
         ShowModal(list);
     } else {
         Prepare(list);
-        ShowModeless(list);
+        ShowForward(*list);
     }
 }
 
@@ -63,7 +58,7 @@ void WindowKeeper::ShowNewHighscoreDialog(const HighscoreClaim& claim) {
     Prepare(dialog);
     const auto coversIt = [dialog](const QRect& other) { return other.intersects(dialog->frameGeometry()); };
     if (std::any_of(others.begin(), others.end(), coversIt)) PlaceClearOf(*dialog, owner_, others);
-    ShowModeless(dialog);
+    ShowForward(*dialog);
 }
 
 void WindowKeeper::ClearTheField() {

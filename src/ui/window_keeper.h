@@ -39,7 +39,6 @@ public:
 
 private:
     void Prepare(QWidget* window);
-    void ShowModeless(QWidget* window);
 
     QWidget& owner_;
     HighscoreTable& table_;
