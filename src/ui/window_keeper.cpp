@@ -61,11 +61,12 @@ void WindowKeeper::ShowNewHighscoreDialog(const HighscoreClaim& claim) {
     ShowForward(*dialog);
 }
 
-void WindowKeeper::ClearTheField() {
+void WindowKeeper::ClearTheField(const QWidget& field) {
     if (list_) list_->close();
-    std::vector<QRect> taken{owner_.frameGeometry()};
+    // The field must stay in sight; the rest of the main window only where the screen has room.
+    std::vector<QRect> taken{QRect(field.mapToGlobal(QPoint(0, 0)), field.size())};
     for (NewHighscoreDialog* dialog : OpenDialogs()) {
-        PlaceClearOf(*dialog, owner_, taken);
+        PlaceClearOf(*dialog, owner_, taken, {owner_.frameGeometry()});
         taken.push_back(dialog->frameGeometry());
     }
 }
