@@ -127,7 +127,9 @@ ROWS = [
     (OPENBOX, "game_over_dialog", {}, "1600x1000x24", [("new_game", dialogs_clear_of_field)]),
     (OPENBOX, "game_over_dialog", {}, None, [("new_game", field_uncovered)]),
     (OPENBOX, "game_over_dialog", {}, "1600x1000x24", [("new_game", None), ("end_ranked", dialogs_apart)]),
-    # The same at twice the scale, where the screen has little room beside the main window.
+    # The same where the screen has little room beside the main window, or none at twice the scale.
+    (OPENBOX, "game_over_dialog", {}, None, [("new_game", None), ("end_ranked", still_open("frmDialog", 2)),
+                                             ("new_game", both(field_uncovered, dialogs_apart))]),
     (EVERY_WM, "game_over_dialog", *SMALL_2X, [("new_game", field_uncovered), ("end_ranked", still_open("frmDialog", 2)),
                                               ("new_game", both(field_uncovered, dialogs_apart))]),
     # Answered questions and closed windows give the keys back to the window that opened them.
