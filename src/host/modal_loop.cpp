@@ -9,10 +9,18 @@
 #include <QWidget>
 #include <vector>
 
+#include "host/window_focus.h"
+
 namespace lumivorne {
 namespace {
 
-std::vector<QPointer<QWidget>> modalStack;
+// A modal window and the window whose question or command it is.
+struct ModalFrame {
+    QPointer<QWidget> window;
+    QPointer<QWidget> opener;
+};
+
+std::vector<ModalFrame> modalStack;
 
 bool IsInput(QEvent::Type type) {
     switch (type) {
@@ -56,6 +64,14 @@ bool IsRefusedClose(const QWidget* widget, const QEvent* event) {
            widget->parentWidget() != nullptr && !TakesInput(widget);
 }
 
+// Only while the player is in the program: a window the program closed by itself takes no keys
+// from another program.
+void ReturnKeys(const QPointer<QWidget>& opener) {
+    if (opener != nullptr && opener->isVisible() && !QCoreApplication::closingDown() && PlayerIsHere()) {
+        opener->activateWindow();
+    }
+}
+
 // While a modal window runs, the player's input to every other window is dropped here, so those
 // windows look as they did (a disabled window would grey its menus, captions and pictures).
 // Shortcut events go to actions, not widgets: only those of the modal window's own widgets pass.
@@ -63,6 +79,11 @@ class InputGate : public QObject {
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
         const auto* widget = qobject_cast<const QWidget*>(receiver);
+        // While the closing window still has the keyboard: once it has gone, a window manager
+        // passes the keyboard on by itself and may refuse a later request (xfwm4 does).
+        if (event->type() == QEvent::Close && widget != nullptr && widget == ModalWindow()) {
+            ReturnKeys(modalStack.back().opener);
+        }
         if (IsRefusedClose(widget, event)) {
             // An event filtered out stays accepted, and an accepted close closes the window.
             event->ignore();
@@ -117,17 +138,9 @@ QWidget* OpenerOf(const QWidget& window) {
     return owner;
 }
 
-// Deferred, so that it comes after any activation the closed window still has on the way.
-void ReturnKeys(const QPointer<QWidget>& opener) {
-    if (opener == nullptr) return;
-    QTimer::singleShot(0, opener.data(), [opener] {
-        if (opener != nullptr && opener->isVisible() && !QCoreApplication::closingDown()) opener->activateWindow();
-    });
-}
-
 }  // namespace
 
-QWidget* ModalWindow() { return modalStack.empty() ? nullptr : modalStack.back().data(); }
+QWidget* ModalWindow() { return modalStack.empty() ? nullptr : modalStack.back().window.data(); }
 
 int ModalDepth() { return static_cast<int>(modalStack.size()); }
 
@@ -154,10 +167,9 @@ void RunModal(QWidget* window) {
     QEventLoop loop;
     HideWatcher watcher(window, loop);
     QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
-    modalStack.emplace_back(window);
-    window->show();
-    window->raise();
-    window->activateWindow();
+    modalStack.push_back({window, opener});
+    MarkModal(*window);
+    ShowForward(*window);
     // QCoreApplication::exit ends this loop too; a loop started after it returns at once.
     if (guard && guard->isVisible()) loop.exec();
     modalStack.pop_back();
@@ -165,7 +177,9 @@ void RunModal(QWidget* window) {
         delete gate;
         gate = nullptr;
     }
-    ReturnKeys(opener);
+    // Once more, deferred, so that it comes after any activation the closed window still has on
+    // the way (and for a window hidden without a close).
+    if (opener != nullptr) QTimer::singleShot(0, opener.data(), [opener] { ReturnKeys(opener); });
 }
 
 }  // namespace lumivorne

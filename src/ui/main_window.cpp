@@ -111,7 +111,7 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::NewGameCommand() {
-    keeper_.ClearTheField();
+    keeper_.ClearTheField(panel_->Field());
     GiveKeysToField();
     audio_.StartGameMusic();
     game_.NewGame();

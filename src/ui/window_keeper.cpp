@@ -8,6 +8,7 @@
 #include "ui/new_highscore_dialog.h"
 #include "ui/window_placement.h"
 #include "host/modal_loop.h"
+#include "host/window_focus.h"
 
 namespace lumivorne {
 namespace {
@@ -36,12 +37,6 @@ void WindowKeeper::ShowModal(QWidget* window) {
     RunModal(window);
 }
 
-void WindowKeeper::ShowModeless(QWidget* window) {
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
 void WindowKeeper::ShowHighscores(bool modal) {
     if (list_) list_->close();
     auto* list = new HighscoresWindow(table_, audio_, &owner_);
@@ -50,7 +45,7 @@ void WindowKeeper::ShowHighscores(bool modal) {
         ShowModal(list);
     } else {
         Prepare(list);
-        ShowModeless(list);
+        ShowForward(*list);
     }
 }
 
@@ -63,14 +58,15 @@ void WindowKeeper::ShowNewHighscoreDialog(const HighscoreClaim& claim) {
     Prepare(dialog);
     const auto coversIt = [dialog](const QRect& other) { return other.intersects(dialog->frameGeometry()); };
     if (std::any_of(others.begin(), others.end(), coversIt)) PlaceClearOf(*dialog, owner_, others);
-    ShowModeless(dialog);
+    ShowForward(*dialog);
 }
 
-void WindowKeeper::ClearTheField() {
+void WindowKeeper::ClearTheField(const QWidget& field) {
     if (list_) list_->close();
-    std::vector<QRect> taken{owner_.frameGeometry()};
+    // The field must stay in sight; the rest of the main window only where the screen has room.
+    std::vector<QRect> taken{QRect(field.mapToGlobal(QPoint(0, 0)), field.size())};
     for (NewHighscoreDialog* dialog : OpenDialogs()) {
-        PlaceClearOf(*dialog, owner_, taken);
+        PlaceClearOf(*dialog, owner_, taken, {owner_.frameGeometry()});
         taken.push_back(dialog->frameGeometry());
     }
 }

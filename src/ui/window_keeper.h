@@ -30,8 +30,9 @@ public:
     void ShowModal(QWidget* window);
 
     // Before a new game: the last game's list closes (it only shows the table), and its
-    // unanswered New Highscore dialogs move beside the main window, each clear of the others.
-    void ClearTheField();
+    // unanswered New Highscore dialogs move beside the main window, each clear of the others and
+    // of the field, also where the screen has no room beside the whole main window.
+    void ClearTheField(const QWidget& field);
 
     // The windows on screen now; one that has closed does not count while it awaits deletion.
     HighscoresWindow* OpenHighscores() const;
@@ -39,7 +40,6 @@ public:
 
 private:
     void Prepare(QWidget* window);
-    void ShowModeless(QWidget* window);
 
     QWidget& owner_;
     HighscoreTable& table_;

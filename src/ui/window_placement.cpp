@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 
 namespace lumivorne {
 namespace {
@@ -33,28 +34,49 @@ void CentreOnScreen(QWidget& window, const QWidget& onScreenOf) {
     window.move(InsideArea(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, area).topLeft(), size, area));
 }
 
-void PlaceClearOf(QWidget& window, const QWidget& onScreenOf, const std::vector<QRect>& taken) {
+void PlaceClearOf(QWidget& window, const QWidget& onScreenOf, const std::vector<QRect>& keepClear,
+                  const std::vector<QRect>& rather) {
     const QRect area = AvailableArea(onScreenOf);
-    if (area.isEmpty() || taken.empty()) return;
+    if (area.isEmpty() || keepClear.empty()) return;
     const QSize size = window.frameGeometry().size();
-    for (const QRect& other : taken) {
-        const QPoint places[] = {{other.right() + 1 + kGap, other.top()},
-                                 {other.left() - kGap - size.width(), other.top()},
-                                 {other.left(), other.bottom() + 1 + kGap},
-                                 {other.left(), other.top() - kGap - size.height()}};
+    std::vector<QRect> besides = keepClear;
+    besides.insert(besides.end(), rather.begin(), rather.end());
+    // Against each side of each frame, level with its edge, or slid along that side into the area.
+    std::vector<QPoint> places;
+    for (const QRect& other : besides) {
+        const QPoint slid = InsideArea(other.topLeft(), size, area);
+        for (const QPoint along : {other.topLeft(), slid}) {
+            places.insert(places.end(), {{other.right() + 1 + kGap, along.y()},
+                                         {other.left() - kGap - size.width(), along.y()},
+                                         {along.x(), other.bottom() + 1 + kGap},
+                                         {along.x(), other.top() - kGap - size.height()}});
+        }
+    }
+    const auto clearOf = [](const std::vector<QRect>& frames, const QRect& frame) {
+        return std::none_of(frames.begin(), frames.end(), [&frame](const QRect& rect) { return rect.intersects(frame); });
+    };
+    // Its title bar and buttons on the screen, at most half its width off the right or left edge:
+    // still read and answered.
+    const auto mostlyOn = [&area](const QRect& frame) {
+        return frame.top() >= area.top() && frame.bottom() <= area.bottom() &&
+               2 * frame.intersected(area).width() >= frame.width();
+    };
+    const std::function<bool(const QRect&)> tries[] = {
+        [&](const QRect& frame) { return area.contains(frame) && clearOf(rather, frame); },
+        [&](const QRect& frame) { return area.contains(frame); },
+        mostlyOn};
+    for (const auto& fits : tries) {
         for (const QPoint place : places) {
             const QRect frame(place, size);
-            const auto covers = [&frame](const QRect& rect) { return rect.intersects(frame); };
-            if (area.contains(frame) && std::none_of(taken.begin(), taken.end(), covers)) {
+            if (fits(frame) && clearOf(keepClear, frame)) {
                 window.move(place);
                 return;
             }
         }
     }
-    // Low beside the first: on a small screen it then covers that window's lower corner rather
-    // than what stands at its top.
-    const QRect& first = taken.front();
-    window.move(InsideArea({first.right() + 1 + kGap, first.bottom() + 1 - size.height()}, size, area));
+    const QRect& first = keepClear.front();
+    const bool right = area.right() - first.right() >= first.left() - area.left();
+    window.move(InsideArea({right ? first.right() + 1 + kGap : first.left() - kGap - size.width(), first.top()}, size, area));
 }
 
 }  // namespace lumivorne

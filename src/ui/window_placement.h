@@ -13,9 +13,12 @@ namespace lumivorne {
 // keeps its title bar on the screen, at the area's top left, where the player can drag it.
 void CentreOnScreen(QWidget& window, const QWidget& onScreenOf);
 
-// Moves window, its frame included, to the first place inside that available area that covers
-// none of the frames in taken: beside, below or above each of them in turn. Where no such place
-// is free, it goes beside the first one, level with its bottom, as far as the screen allows.
-void PlaceClearOf(QWidget& window, const QWidget& onScreenOf, const std::vector<QRect>& taken);
+// Moves window, its frame included, beside, below or above one of the frames in keepClear or
+// rather, covering none of keepClear: inside that available area and clear of rather too if
+// there is such a place, else inside it, else with its title bar and most of it on the screen.
+// Where keepClear leaves no room at all, it goes beside the first of them, on the side with more
+// room, as far as the screen allows.
+void PlaceClearOf(QWidget& window, const QWidget& onScreenOf, const std::vector<QRect>& keepClear,
+                  const std::vector<QRect>& rather = {});
 
 }  // namespace lumivorne
