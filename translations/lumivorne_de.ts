@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Standard Controls:</source>
-        <translation>Grundsteuerung:</translation>
+        <translation>Spieltasten:</translation>
     </message>
     <message>
         <source>Shortcuts:</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>= Adjust Speed</source>
-        <translation>= Tempo einstellen</translation>
+        <translation>= Tempo ändern</translation>
     </message>
     <message>
         <source>= Controls</source>
@@ -174,7 +174,7 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
     </message>
     <message>
         <source>Once the page fills up with blocks and reaches the top, the game will be over, and you will be prompted to record your highscore. Use &quot;Spacebar&quot; to change the blocks around. Here is another example of a complete block (in a diagonal line-up):</source>
-        <translation>Erreichen die Steine den oberen Rand, ist das Spiel vorbei, und du darfst deinen Highscore eintragen. Mit der Leertaste tauschst du die Farben. Noch ein Beispiel, diesmal diagonal:</translation>
+        <translation>Erreichen die Steine den oberen Rand, ist das Spiel vorbei, und du darfst dich in die Bestenliste eintragen. Mit der Leertaste tauschst du die Farben. Noch ein Beispiel, diesmal diagonal:</translation>
     </message>
     <message>
         <source>Example: three purple gems in a row along the bottom</source>
@@ -249,7 +249,7 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
     <name>lumivorne::NewHighscoreDialog</name>
     <message>
         <source>New Highscore!</source>
-        <translation>Neuer Highscore!</translation>
+        <translation>Neu in der Bestenliste!</translation>
     </message>
     <message>
         <source>CoNGRaTuLATIONS!</source>
@@ -257,7 +257,7 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
     </message>
     <message>
         <source>You have achieved a new highscore! Please enter your name in below to be added to the &apos;elite&apos; list:</source>
-        <translation>Du hast einen neuen Highscore erzielt! Gib unten deinen Namen ein, um in die Liste der Besten aufzusteigen:</translation>
+        <translation>Du hast es in die Bestenliste geschafft! Gib unten deinen Namen ein, um dich einzutragen:</translation>
     </message>
     <message>
         <source>No, Thanks!</source>
@@ -298,7 +298,7 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
     </message>
     <message>
         <source>NeXT SeLECTioN:</source>
-        <translation>NäCHSTeR STeiN:</translation>
+        <translation>NäCHSTe SäuLe:</translation>
     </message>
     <message>
         <source>Highscores</source>
@@ -322,7 +322,7 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
     </message>
     <message>
         <source>Next piece</source>
-        <translation>Nächster Stein</translation>
+        <translation>Nächste Säule</translation>
     </message>
     <message>
         <source>Level: %1</source>
@@ -403,11 +403,11 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
     <message>
         <source>Game running. Falling piece from top to bottom: %1, %2, %3; column %4 of %5.</source>
         <extracomment>%1 to %3 are gem colours, %4 the piece&apos;s column counted from the left, %5 the number of columns.</extracomment>
-        <translation>Spiel läuft. Fallender Stein von oben nach unten: %1, %2, %3; Spalte %4 von %5.</translation>
+        <translation>Spiel läuft. Fallende Säule von oben nach unten: %1, %2, %3; Spalte %4 von %5.</translation>
     </message>
     <message>
         <source>No piece yet</source>
-        <translation>Noch kein Stein</translation>
+        <translation>Noch keine Säule</translation>
     </message>
     <message>
         <source>From top to bottom: %1, %2, %3</source>

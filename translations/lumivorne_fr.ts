@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>Down Arrow</source>
-        <translation>Flèche bas</translation>
+        <translation>Flèche ↓</translation>
     </message>
     <message>
         <source>= Move Faster</source>
@@ -55,19 +55,19 @@
     </message>
     <message>
         <source>Left Arrow</source>
-        <translation>Flèche gauche</translation>
+        <translation>Flèche ←</translation>
     </message>
     <message>
         <source>= Move Left</source>
-        <translation>= Aller à gauche</translation>
+        <translation>= À gauche</translation>
     </message>
     <message>
         <source>Right Arrow</source>
-        <translation>Flèche droite</translation>
+        <translation>Flèche →</translation>
     </message>
     <message>
         <source>= Move Right</source>
-        <translation>= Aller à droite</translation>
+        <translation>= À droite</translation>
     </message>
     <message>
         <source>Spacebar</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>= Toggle Column</source>
-        <translation>= Permuter les couleurs</translation>
+        <translation>= Tourner les couleurs</translation>
     </message>
     <message>
         <source>&quot;End&quot;</source>
@@ -230,7 +230,7 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
     </message>
     <message>
         <source>&amp;How To Play   </source>
-        <translation>Comment &amp;jouer</translation>
+        <translation>Comment j&amp;ouer</translation>
     </message>
     <message>
         <source>&amp;Controls</source>
@@ -249,7 +249,7 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
     <name>lumivorne::NewHighscoreDialog</name>
     <message>
         <source>New Highscore!</source>
-        <translation>Nouveau record&#xa0;!</translation>
+        <translation>Vous entrez au palmarès&#xa0;!</translation>
     </message>
     <message>
         <source>CoNGRaTuLATIONS!</source>
@@ -257,7 +257,7 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
     </message>
     <message>
         <source>You have achieved a new highscore! Please enter your name in below to be added to the &apos;elite&apos; list:</source>
-        <translation>Vous avez établi un nouveau record&#xa0;! Entrez votre nom pour rejoindre la liste de l’élite&#xa0;:</translation>
+        <translation>Votre score entre au palmarès&#xa0;! Entrez votre nom pour rejoindre la liste de l’élite&#xa0;:</translation>
     </message>
     <message>
         <source>No, Thanks!</source>

@@ -94,6 +94,17 @@ QRect Covered(const QWidget* widget) {
     return TextInk(label).translated(widget->pos());
 }
 
+// The least room between two texts side by side, and between a text and the window's edge: any
+// less and a reader takes two texts for one, or a text for cut off.
+constexpr int kTextGap = 8;
+
+// Whether two covered places sit side by side, on one line, closer than kTextGap.
+bool Crowded(const QRect& a, const QRect& b) {
+    const bool sameLine = a.top() <= b.bottom() && b.top() <= a.bottom();
+    const int gap = std::max(b.left() - a.right(), a.left() - b.right()) - 1;
+    return sameLine && gap < kTextGap;
+}
+
 // What of one window does not fit, one line each.
 class FitCheck {
 public:
@@ -129,11 +140,19 @@ private:
             for (std::size_t j = i + 1; j < shown.size(); ++j) {
                 const QRect a = Covered(shown[i]);
                 const QRect b = Covered(shown[j]);
-                if (!a.intersects(b)) continue;
-                if ((!ShowsText(shown[i]) && a.contains(b)) || (!ShowsText(shown[j]) && b.contains(a))) continue;
-                Add(QStringLiteral("%1 and %2 overlap").arg(Name(shown[i]), Name(shown[j])));
+                if (a.intersects(b)) {
+                    if ((!ShowsText(shown[i]) && a.contains(b)) || (!ShowsText(shown[j]) && b.contains(a))) continue;
+                    Add(QStringLiteral("%1 and %2 overlap").arg(Name(shown[i]), Name(shown[j])));
+                } else if (IsTextLabel(shown[i]) && IsTextLabel(shown[j]) && Crowded(a, b)) {
+                    Add(QStringLiteral("%1 and %2 stand closer than %3 px").arg(Name(shown[i]), Name(shown[j])).arg(kTextGap));
+                }
             }
         }
+    }
+
+    static bool IsTextLabel(const QWidget* widget) {
+        auto* label = qobject_cast<const QLabel*>(widget);
+        return label != nullptr && !label->text().isEmpty();
     }
 
     void CheckLabel(QLabel* label) {
@@ -141,6 +160,10 @@ private:
         // One pixel of slack: the ink's box rounds a letter's faint, anti-aliased edge out to a whole pixel.
         if (!Room(label).adjusted(-1, -1, 1, 1).contains(TextInk(label))) {
             Add(QStringLiteral("%1 draws its text across %2 but has %3").arg(Name(label), Size(TextInk(label).size()), Size(Room(label).size())));
+        }
+        const QRect ink = TextInk(label).translated(label->mapTo(window_, QPoint(0, 0)));
+        if (!window_->rect().adjusted(kTextGap, 0, -kTextGap, 0).contains(ink)) {
+            Add(QStringLiteral("%1 comes closer than %2 px to the window's edge").arg(Name(label)).arg(kTextGap));
         }
     }
 
