@@ -38,15 +38,26 @@ int BufferFramesFor(const std::string& driver) {
 SdlOutput::SdlOutput(SdlMusic::Poster postToGuiThread, Settings settings)
     : settings_(std::move(settings)), music_(std::move(postToGuiThread), settings_.soundFonts, settings_.report) {
     if (!settings_.reportFiles) music_.QuietAboutFiles();
-    opener_ = std::thread([this] {
-        Open();
+    // Detached: a server that never answers keeps it inside SDL for good, and nobody may wait for
+    // that. It holds the shared part and a copy of the settings.
+    std::thread([opening = opening_, settings = settings_, &music = music_] {
+        OpenDevice(opening, settings, music);
         // SDL frees what it keeps per thread only for threads of its own.
         SDL_TLSCleanup();
-    });
+    }).detach();
+    watch_ = std::thread([this] { WatchTheOpening(); });
 }
 
 SdlOutput::~SdlOutput() {
-    if (WaitUntilOpen()) Mix_HaltChannel(-1);
+    bool open = false;
+    {
+        std::lock_guard lock(opening_->mutex);
+        opening_->gone = true;
+        open = opening_->state == State::Open;
+    }
+    opening_->settled.notify_all();
+    watch_.join();
+    if (open) Mix_HaltChannel(-1);
     for (auto& [path, chunk] : chunks_) {
         if (chunk != nullptr) Mix_FreeChunk(chunk);
     }
@@ -55,7 +66,18 @@ SdlOutput::~SdlOutput() {
     // Exit must not wait. The game opens one output for its whole run.
 }
 
-void SdlOutput::Open() {
+void SdlOutput::OpenDevice(const std::shared_ptr<Opening>& opening, Settings settings, SdlMusic& music) {
+    const auto settle = [&](State state) {
+        {
+            std::lock_guard lock(opening->mutex);
+            // Gone: we are not to be touched, and the process is ending.
+            if (opening->gone) return;
+            opening->state = state;
+            opening->bufferFrames = settings.bufferFrames;
+            if (state == State::Open) music.DeviceOpened(settings.sampleRate);
+        }
+        opening->settled.notify_all();
+    };
     // Without a sound card libasound would print its own lines for every device SDL tries; ours
     // below says it once.
     snd_lib_error_set_handler(IgnoreAlsaError);
@@ -68,27 +90,51 @@ void SdlOutput::Open() {
     const bool started = std::getenv("SDL_AUDIODRIVER") == nullptr && PulseServerIsPipeWire(std::getenv) &&
                    StartSdlAudioOn("pipewire", why);
     if (!started && !StartSdlPart(SDL_INIT_AUDIO, why)) {
-        settings_.report("no sound (" + why + "), playing silent");
+        settings.report("no sound (" + why + "), playing silent");
+        settle(State::Failed);
         return;
     }
-    if (settings_.bufferFrames == 0) {
+    if (settings.bufferFrames == 0) {
         const char* driver = SDL_GetCurrentAudioDriver();
-        settings_.bufferFrames = BufferFramesFor(driver != nullptr ? driver : "");
+        settings.bufferFrames = BufferFramesFor(driver != nullptr ? driver : "");
     }
     // No format changes allowed: SDL converts, and the synthesizer can rely on 16-bit stereo.
-    if (Mix_OpenAudioDevice(settings_.sampleRate, AUDIO_S16SYS, 2, settings_.bufferFrames, nullptr, 0) != 0) {
-        settings_.report(std::string("no sound device (") + Mix_GetError() + "), playing silent");
+    if (Mix_OpenAudioDevice(settings.sampleRate, AUDIO_S16SYS, 2, settings.bufferFrames, nullptr, 0) != 0) {
+        settings.report(std::string("no sound device (") + Mix_GetError() + "), playing silent");
         EndSdlPart(SDL_INIT_AUDIO);
+        settle(State::Failed);
         return;
     }
     Mix_AllocateChannels(1);
-    open_.store(true, std::memory_order_release);
-    music_.DeviceOpened(settings_.sampleRate);
+    settle(State::Open);
+}
+
+void SdlOutput::WatchTheOpening() {
+    std::unique_lock lock(opening_->mutex);
+    const bool settled = opening_->settled.wait_for(lock, settings_.patience,
+                                                    [this] { return opening_->gone || opening_->state != State::Opening; });
+    if (!settled) settings_.report("the sound server does not answer, playing silent");
 }
 
 bool SdlOutput::WaitUntilOpen() {
-    if (opener_.joinable()) opener_.join();
-    return open_.load(std::memory_order_acquire);
+    std::unique_lock lock(opening_->mutex);
+    opening_->settled.wait(lock, [this] { return opening_->state != State::Opening; });
+    return opening_->state == State::Open;
+}
+
+bool SdlOutput::StillOpening() const {
+    std::lock_guard lock(opening_->mutex);
+    return opening_->state == State::Opening;
+}
+
+bool SdlOutput::IsOpen() const {
+    std::lock_guard lock(opening_->mutex);
+    return opening_->state == State::Open;
+}
+
+int SdlOutput::BufferFrames() const {
+    std::lock_guard lock(opening_->mutex);
+    return opening_->bufferFrames;
 }
 
 Mix_Chunk* SdlOutput::Chunk(const std::string& path) {
@@ -101,7 +147,7 @@ Mix_Chunk* SdlOutput::Chunk(const std::string& path) {
 }
 
 void SdlOutput::PlayFile(const std::string& path) {
-    if (!open_.load(std::memory_order_acquire)) return;
+    if (!IsOpen()) return;
     if (Mix_Chunk* chunk = Chunk(path)) Mix_PlayChannel(kEffectChannel, chunk, 0);
 }
 
