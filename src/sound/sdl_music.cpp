@@ -33,16 +33,11 @@ SdlMusic::~SdlMusic() {
         std::lock_guard lock(handoff_->mutex);
         handoff_->post = nullptr;
     }
-    // The mixer never knew us before the device was open on the GUI thread's side.
-    if (sampleRate_ == 0) return;
-    // Takes the device lock: from here on the audio thread calls nothing of ours.
-    Mix_HookMusic(nullptr, nullptr);
 }
 
 void SdlMusic::DeviceOpened(int sampleRate) {
     post_([this, sampleRate] {
         sampleRate_ = sampleRate;
-        Mix_HookMusic(Fill, this);
         if (pending_ && !paused_) Start();
     });
 }

@@ -48,6 +48,9 @@ public:
 
     // From the thread that opened the device: the track asked for meanwhile starts on the GUI thread.
     void DeviceOpened(int sampleRate);
+    // The mixer's music hook, with this music as its data; the device's owner hooks it in and out
+    // with the device.
+    static void Fill(void* music, Uint8* stream, int bytes);
     // Before the first Play: files that cannot be played go unmentioned.
     void QuietAboutFiles() { quiet_ = true; }
 
@@ -82,8 +85,6 @@ private:
     void AfterFade();
     void Report(TrackEnd end);
     void ReportOnce(const std::string& path, const std::string& why);
-
-    static void Fill(void* music, Uint8* stream, int bytes);
 
     const Poster post_;
     const std::vector<std::string> soundFonts_;

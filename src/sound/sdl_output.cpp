@@ -40,8 +40,8 @@ SdlOutput::SdlOutput(SdlMusic::Poster postToGuiThread, Settings settings)
     if (!settings_.reportFiles) music_.QuietAboutFiles();
     // Detached: a server that never answers keeps it inside SDL for good, and nobody may wait for
     // that. It holds the shared part and a copy of the settings.
-    std::thread([opening = opening_, settings = settings_, &music = music_] {
-        OpenDevice(opening, settings, music);
+    std::thread([device = device_, settings = settings_, &music = music_] {
+        Keep(device, settings, music);
         // SDL frees what it keeps per thread only for threads of its own.
         SDL_TLSCleanup();
     }).detach();
@@ -49,92 +49,165 @@ SdlOutput::SdlOutput(SdlMusic::Poster postToGuiThread, Settings settings)
 }
 
 SdlOutput::~SdlOutput() {
-    bool open = false;
     {
-        std::lock_guard lock(opening_->mutex);
-        opening_->gone = true;
-        open = opening_->state == State::Open;
+        std::lock_guard lock(device_->mutex);
+        device_->gone = true;
+        // Chunks are loaded only while the device is open; while the keeper reopens it, the
+        // mixer is its own, and the process ends without waiting for it (see StillOpening).
+        if (device_->state == State::Open) {
+            Mix_HaltChannel(-1);
+            // Takes the device lock: from here on the audio thread calls nothing of ours.
+            Mix_HookMusic(nullptr, nullptr);
+            for (auto& [path, chunk] : chunks_) {
+                if (chunk != nullptr) Mix_FreeChunk(chunk);
+            }
+        }
     }
-    opening_->settled.notify_all();
+    device_->settled.notify_all();
+    {
+        std::lock_guard lock(device_->lostMutex);
+        device_->leaving = true;
+    }
+    device_->lostOrGone.notify_all();
     watch_.join();
-    if (open) Mix_HaltChannel(-1);
-    for (auto& [path, chunk] : chunks_) {
-        if (chunk != nullptr) Mix_FreeChunk(chunk);
-    }
     // The device itself closes with the process. Closing it here waits for the audio thread and,
     // with some sound servers, for the buffered sound to drain: up to a tenth of a second that
     // Exit must not wait. The game opens one output for its whole run.
 }
 
-void SdlOutput::OpenDevice(const std::shared_ptr<Opening>& opening, Settings settings, SdlMusic& music) {
+bool SdlOutput::Open(Settings& settings, std::string& driver, std::string& why) {
+    bool started = false;
+    if (!driver.empty()) {
+        started = StartSdlAudioOn(driver.c_str(), why);
+    } else {
+        // Where PipeWire serves PulseAudio's socket, SDL 2 still picks its PulseAudio driver, and
+        // PipeWire's stand-in for that server then costs more than the game itself. Measured here
+        // (bench/sound_servers.py), game + servers took 6.7 % of a core that way and 2.7 % on
+        // SDL's PipeWire driver. A player's own SDL_AUDIODRIVER still decides.
+        started = std::getenv("SDL_AUDIODRIVER") == nullptr && PulseServerIsPipeWire(std::getenv) &&
+                  StartSdlAudioOn("pipewire", why);
+        // Only SDL's audio: a sound that fails leaves the pads playing.
+        started = started || StartSdlPart(SDL_INIT_AUDIO, why);
+    }
+    if (!started) {
+        why = "no sound (" + why + ")";
+        return false;
+    }
+    if (driver.empty()) {
+        const char* current = SDL_GetCurrentAudioDriver();
+        driver = current != nullptr ? current : "";
+    }
+    if (settings.bufferFrames == 0) settings.bufferFrames = BufferFramesFor(driver);
+    // No format changes allowed: SDL converts, and the synthesizer can rely on 16-bit stereo.
+    if (Mix_OpenAudioDevice(settings.sampleRate, AUDIO_S16SYS, 2, settings.bufferFrames, nullptr, 0) != 0) {
+        why = std::string("no sound device (") + Mix_GetError() + ")";
+        EndSdlPart(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(1);
+    return true;
+}
+
+void SdlOutput::Keep(const std::shared_ptr<Device>& device, Settings settings, SdlMusic& music) {
+    // Gone: we are not to be touched, and the process is ending.
     const auto settle = [&](State state) {
         {
-            std::lock_guard lock(opening->mutex);
-            // Gone: we are not to be touched, and the process is ending.
-            if (opening->gone) return;
-            opening->state = state;
-            opening->bufferFrames = settings.bufferFrames;
-            if (state == State::Open) music.DeviceOpened(settings.sampleRate);
+            std::lock_guard lock(device->mutex);
+            if (device->gone) return false;
+            const bool first = device->state == State::Opening;
+            device->state = state;
+            device->bufferFrames = settings.bufferFrames;
+            if (state == State::Open) {
+                Mix_HookMusic(SdlMusic::Fill, &music);
+                // Told before anyone waiting for the device hears it is open.
+                if (first) music.DeviceOpened(settings.sampleRate);
+            }
         }
-        opening->settled.notify_all();
+        device->settled.notify_all();
+        return true;
+    };
+    const auto waitUntil = [&](auto until) {
+        std::unique_lock lock(device->lostMutex);
+        return until(lock);
     };
     // Without a sound card libasound would print its own lines for every device SDL tries; ours
     // below says it once.
     snd_lib_error_set_handler(IgnoreAlsaError);
-    // Only SDL's audio: a sound that fails leaves the pads playing.
     std::string why;
-    // Where PipeWire serves PulseAudio's socket, SDL 2 still picks its PulseAudio driver, and
-    // PipeWire's stand-in for that server then costs more than the game itself. Measured here
-    // (bench/sound_servers.py), game + servers took 6.7 % of a core that way and 2.7 % on SDL's
-    // PipeWire driver. A player's own SDL_AUDIODRIVER still decides.
-    const bool started = std::getenv("SDL_AUDIODRIVER") == nullptr && PulseServerIsPipeWire(std::getenv) &&
-                   StartSdlAudioOn("pipewire", why);
-    if (!started && !StartSdlPart(SDL_INIT_AUDIO, why)) {
-        settings.report("no sound (" + why + "), playing silent");
+    // The driver the device first opened on, and opens on again: the player's sound server, never
+    // a sound card behind its back while the server is away.
+    std::string driver;
+    if (!Open(settings, driver, why)) {
+        settings.report(why + ", playing silent");
         settle(State::Failed);
         return;
     }
-    if (settings.bufferFrames == 0) {
-        const char* driver = SDL_GetCurrentAudioDriver();
-        settings.bufferFrames = BufferFramesFor(driver != nullptr ? driver : "");
-    }
-    // No format changes allowed: SDL converts, and the synthesizer can rely on 16-bit stereo.
-    if (Mix_OpenAudioDevice(settings.sampleRate, AUDIO_S16SYS, 2, settings.bufferFrames, nullptr, 0) != 0) {
-        settings.report(std::string("no sound device (") + Mix_GetError() + "), playing silent");
+    if (!settle(State::Open)) return;
+    SDL_AddEventWatch(NoticeRemoval, device.get());
+    for (;;) {
+        // No wake-up of ours while the device plays.
+        const bool gone = waitUntil([&](std::unique_lock<std::mutex>& lock) {
+            device->lostOrGone.wait(lock, [&] { return device->lost || device->leaving; });
+            device->lost = false;
+            return device->leaving;
+        });
+        if (gone || !settle(State::Reopening)) break;
+        settings.report("the sound device went away, opening it again");
+        SDL_DelEventWatch(NoticeRemoval, device.get());
+        Mix_CloseAudio();
+        // From the start: SDL's driver still holds its connection to the server that went away.
         EndSdlPart(SDL_INIT_AUDIO);
-        settle(State::Failed);
-        return;
+        bool open = false;
+        while (!open) {
+            // At most once a second, and never once we are gone.
+            if (waitUntil([&](std::unique_lock<std::mutex>& lock) {
+                    return device->lostOrGone.wait_for(lock, std::chrono::seconds(1), [&] { return device->leaving; });
+                })) {
+                return;
+            }
+            open = Open(settings, driver, why);
+        }
+        if (!settle(State::Open)) return;
+        SDL_AddEventWatch(NoticeRemoval, device.get());
+        settings.report("the sound is back");
     }
-    Mix_AllocateChannels(1);
-    settle(State::Open);
+    SDL_DelEventWatch(NoticeRemoval, device.get());
+}
+
+int SdlOutput::NoticeRemoval(void* device, SDL_Event* event) {
+    // On SDL's audio thread, which must not wait for us: the keeper closes the device.
+    if (event->type == SDL_AUDIODEVICEREMOVED && event->adevice.iscapture == 0) {
+        auto* shared = static_cast<Device*>(device);
+        {
+            std::lock_guard lock(shared->lostMutex);
+            shared->lost = true;
+        }
+        shared->lostOrGone.notify_all();
+    }
+    return 1;
 }
 
 void SdlOutput::WatchTheOpening() {
-    std::unique_lock lock(opening_->mutex);
-    const bool settled = opening_->settled.wait_for(lock, settings_.patience,
-                                                    [this] { return opening_->gone || opening_->state != State::Opening; });
+    std::unique_lock lock(device_->mutex);
+    const bool settled = device_->settled.wait_for(lock, settings_.patience,
+                                                   [this] { return device_->gone || device_->state != State::Opening; });
     if (!settled) settings_.report("the sound server does not answer, playing silent");
 }
 
 bool SdlOutput::WaitUntilOpen() {
-    std::unique_lock lock(opening_->mutex);
-    opening_->settled.wait(lock, [this] { return opening_->state != State::Opening; });
-    return opening_->state == State::Open;
+    std::unique_lock lock(device_->mutex);
+    device_->settled.wait(lock, [this] { return device_->state == State::Open || device_->state == State::Failed; });
+    return device_->state == State::Open;
 }
 
 bool SdlOutput::StillOpening() const {
-    std::lock_guard lock(opening_->mutex);
-    return opening_->state == State::Opening;
-}
-
-bool SdlOutput::IsOpen() const {
-    std::lock_guard lock(opening_->mutex);
-    return opening_->state == State::Open;
+    std::lock_guard lock(device_->mutex);
+    return device_->state == State::Opening || device_->state == State::Reopening;
 }
 
 int SdlOutput::BufferFrames() const {
-    std::lock_guard lock(opening_->mutex);
-    return opening_->bufferFrames;
+    std::lock_guard lock(device_->mutex);
+    return device_->bufferFrames;
 }
 
 Mix_Chunk* SdlOutput::Chunk(const std::string& path) {
@@ -147,7 +220,9 @@ Mix_Chunk* SdlOutput::Chunk(const std::string& path) {
 }
 
 void SdlOutput::PlayFile(const std::string& path) {
-    if (!IsOpen()) return;
+    // Held throughout: the keeper closes no device under an effect starting.
+    std::lock_guard lock(device_->mutex);
+    if (device_->state != State::Open) return;
     if (Mix_Chunk* chunk = Chunk(path)) Mix_PlayChannel(kEffectChannel, chunk, 0);
 }
 
