@@ -20,6 +20,8 @@ import threading
 import time
 
 HANG = 30
+# The title's rendering peaks far above this; silence is 0.
+MUSIC = 1000
 
 
 def wait_for(what, check):
@@ -46,15 +48,21 @@ class Server:
     def streams(self):
         return (self.pactl("list", "short", "sink-inputs") or "").splitlines()
 
-    def peak_of_monitor(self):
-        """The loudest sample of a second of what the sink plays."""
-        rec = subprocess.Popen(["parec", "-d", "null.monitor", "--raw", "--format=s16le", "--channels=1"],
-                               env=self.env, stdout=subprocess.PIPE)
-        time.sleep(1)
-        rec.terminate()
-        data = rec.communicate()[0]
-        samples = [int.from_bytes(data[i:i + 2], "little", signed=True) for i in range(0, len(data) - 1, 2)]
-        return max((abs(s) for s in samples), default=0)
+    def peak_of_monitor(self, seconds):
+        """The loudest sample of what the sink plays, a second at a time until it is music: a new
+        server's monitor may start with a second of silence."""
+        peak = 0
+        for _ in range(seconds):
+            rec = subprocess.Popen(["parec", "-d", "null.monitor", "--raw", "--format=s16le", "--channels=1"],
+                                   env=self.env, stdout=subprocess.PIPE)
+            time.sleep(1)
+            rec.terminate()
+            data = rec.communicate()[0]
+            samples = [int.from_bytes(data[i:i + 2], "little", signed=True) for i in range(0, len(data) - 1, 2)]
+            peak = max([peak] + [abs(s) for s in samples])
+            if peak >= MUSIC:
+                break
+        return peak
 
     def kill(self):
         self.proc.kill()
@@ -87,7 +95,7 @@ def main():
             server = Server(room, env)
             wait_for("the sound never came back", lambda: any("back" in line for line in said))
             streams = server.streams()
-            peak = server.peak_of_monitor()
+            peak = server.peak_of_monitor(5)
             game.stdin.write("exit\n")
             game.stdin.flush()
             status = game.wait(timeout=HANG)
@@ -99,7 +107,7 @@ def main():
         problems = []
         if len(streams) != 1:
             problems.append(f"{len(streams)} streams of the game on the new server")
-        if peak < 1000:
+        if peak < MUSIC:
             problems.append(f"the new server's monitor peaks at {peak}: no music")
         if status != 0:
             problems.append(f"status {status}")
