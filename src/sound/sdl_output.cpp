@@ -58,6 +58,7 @@ SdlOutput::~SdlOutput() {
             Mix_HaltChannel(-1);
             // Takes the device lock: from here on the audio thread calls nothing of ours.
             Mix_HookMusic(nullptr, nullptr);
+            SDL_DelEventWatch(NoticeRemoval, device_.get());
             for (auto& [path, chunk] : chunks_) {
                 if (chunk != nullptr) Mix_FreeChunk(chunk);
             }
@@ -119,8 +120,11 @@ void SdlOutput::Keep(const std::shared_ptr<Device>& device, Settings settings, S
             device->bufferFrames = settings.bufferFrames;
             if (state == State::Open) {
                 Mix_HookMusic(SdlMusic::Fill, &music);
+                SDL_AddEventWatch(NoticeRemoval, device.get());
                 // Told before anyone waiting for the device hears it is open.
                 if (first) music.DeviceOpened(settings.sampleRate);
+            } else if (state == State::Reopening) {
+                SDL_DelEventWatch(NoticeRemoval, device.get());
             }
         }
         device->settled.notify_all();
@@ -143,7 +147,6 @@ void SdlOutput::Keep(const std::shared_ptr<Device>& device, Settings settings, S
         return;
     }
     if (!settle(State::Open)) return;
-    SDL_AddEventWatch(NoticeRemoval, device.get());
     for (;;) {
         // No wake-up of ours while the device plays.
         const bool gone = waitUntil([&](std::unique_lock<std::mutex>& lock) {
@@ -151,9 +154,8 @@ void SdlOutput::Keep(const std::shared_ptr<Device>& device, Settings settings, S
             device->lost = false;
             return device->leaving;
         });
-        if (gone || !settle(State::Reopening)) break;
+        if (gone || !settle(State::Reopening)) return;
         settings.report("the sound device went away, opening it again");
-        SDL_DelEventWatch(NoticeRemoval, device.get());
         Mix_CloseAudio();
         // From the start: SDL's driver still holds its connection to the server that went away.
         EndSdlPart(SDL_INIT_AUDIO);
@@ -168,10 +170,8 @@ void SdlOutput::Keep(const std::shared_ptr<Device>& device, Settings settings, S
             open = Open(settings, driver, why);
         }
         if (!settle(State::Open)) return;
-        SDL_AddEventWatch(NoticeRemoval, device.get());
         settings.report("the sound is back");
     }
-    SDL_DelEventWatch(NoticeRemoval, device.get());
 }
 
 int SdlOutput::NoticeRemoval(void* device, SDL_Event* event) {

@@ -69,8 +69,9 @@ public:
 private:
     enum class State { Opening, Open, Failed, Reopening };
     // What the keeper shares with us. It may outlive us: then it finds us gone, and touches
-    // nothing of ours. Lock order: mutex, then SDL's audio lock; SDL's audio thread takes only
-    // lostMutex, and nobody calls SDL holding that.
+    // nothing of ours. The mixer's hook and SDL's event watch are set and taken away only under
+    // mutex, so neither outlives us. Lock order: mutex, then SDL's locks; SDL's audio thread
+    // takes only lostMutex, and nobody calls SDL holding that.
     struct Device {
         mutable std::mutex mutex;
         std::condition_variable settled;
