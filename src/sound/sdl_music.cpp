@@ -232,6 +232,7 @@ void SdlMusic::ReportOnce(const std::string& path, const std::string& why) {
 
 void SdlMusic::Fill(void* music, Uint8* stream, int bytes) {
     auto* self = static_cast<SdlMusic*>(music);
+    self->buffersFilled_.fetch_add(1, std::memory_order_relaxed);
     const MusicStream::Events events = self->stream_.Fill(reinterpret_cast<std::int16_t*>(stream), bytes / 4);
     // Posted once the stream has let go of its lock.
     if (events.ended) self->post_([self] { self->CheckEnd(); });

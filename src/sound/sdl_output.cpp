@@ -3,6 +3,7 @@
 
 #include <alsa/asoundlib.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -148,13 +149,7 @@ void SdlOutput::Keep(const std::shared_ptr<Device>& device, Settings settings, S
     }
     if (!settle(State::Open)) return;
     for (;;) {
-        // No wake-up of ours while the device plays.
-        const bool gone = waitUntil([&](std::unique_lock<std::mutex>& lock) {
-            device->lostOrGone.wait(lock, [&] { return device->lost || device->leaving; });
-            device->lost = false;
-            return device->leaving;
-        });
-        if (gone || !settle(State::Reopening)) return;
+        if (!Playing(device, music) || !settle(State::Reopening)) return;
         settings.report("the sound device went away, opening it again");
         Mix_CloseAudio();
         // From the start: SDL's driver still holds its connection to the server that went away.
@@ -171,6 +166,28 @@ void SdlOutput::Keep(const std::shared_ptr<Device>& device, Settings settings, S
         }
         if (!settle(State::Open)) return;
         settings.report("the sound is back");
+    }
+}
+
+bool SdlOutput::Playing(const std::shared_ptr<Device>& device, const SdlMusic& music) {
+    // SDL's PulseAudio driver reports a server that went away; its PipeWire driver (2.26) does
+    // not, but its device then asks for no more sound. So a look once a second, and two in a row
+    // with nothing asked of the music take the device for gone.
+    std::uint64_t lastFilled = 0;
+    int still = 0;
+    for (;;) {
+        {
+            std::unique_lock lock(device->lostMutex);
+            device->lostOrGone.wait_for(lock, std::chrono::seconds(1), [&] { return device->lost || device->leaving; });
+            if (device->leaving) return false;
+            if (std::exchange(device->lost, false)) return true;
+        }
+        std::lock_guard lock(device->mutex);
+        if (device->gone) return false;
+        const std::uint64_t filled = music.BuffersFilled();
+        still = filled == lastFilled ? still + 1 : 0;
+        lastFilled = filled;
+        if (still == 2) return true;
     }
 }
 

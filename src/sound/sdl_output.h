@@ -25,8 +25,9 @@ namespace lumivorne {
 // silent. Each fault is one line to the settings' report. A sound server that takes the
 // connection and never answers holds the keeper inside its library for good: nothing waits for
 // it, the game says so once after a while, and the program then ends without it (see
-// StillOpening). When the device goes away (the server restarts), the keeper says so, closes it
-// and opens it again once a second until it opens; the music goes on from where it was.
+// StillOpening). When the device goes away (the server restarts: SDL says so, or the device asks
+// for no more sound), the keeper says so, closes it and opens it again once a second until it
+// opens; the music goes on from where it was.
 // Frames per device buffer on SDL's audio driver of this name: larger through a sound server,
 // which wakes for every part of it.
 int BufferFramesFor(const std::string& driver);
@@ -90,6 +91,8 @@ private:
     // SDL's audio and the device, on the given driver of SDL's, or when none is given on the one
     // chosen and then named there; false, with why, when either fails.
     static bool Open(Settings& settings, std::string& driver, std::string& why);
+    // While the device plays: true once it has gone away, false once we are leaving.
+    static bool Playing(const std::shared_ptr<Device>& device, const SdlMusic& music);
     static int NoticeRemoval(void* device, SDL_Event* event);
     void WatchTheOpening();
     Mix_Chunk* Chunk(const std::string& path);
