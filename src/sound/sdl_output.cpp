@@ -125,6 +125,9 @@ void SdlOutput::Keep(const std::shared_ptr<Device>& device, Settings settings, S
                 // Told before anyone waiting for the device hears it is open.
                 if (first) music.DeviceOpened(settings.sampleRate);
             } else if (state == State::Reopening) {
+                // The mixer keeps its hook across a close: a device opened again after we are
+                // gone would call it.
+                Mix_HookMusic(nullptr, nullptr);
                 SDL_DelEventWatch(NoticeRemoval, device.get());
             }
         }
