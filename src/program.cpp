@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "build_info.h"
@@ -49,7 +50,15 @@ int RunProgram(int argc, char** argv, const std::function<void(MainWindow&)>& af
         });
     }
     if (afterShow) afterShow(window);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (sound.Output().StillOpening()) {
+        // A sound server that never answered holds the sound's opener inside its library, and
+        // SDL's start with it: ending SDL's parts would wait for it forever, and the library's
+        // state may not be torn down under it. Nothing is left to save, so the process ends here.
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 }  // namespace lumivorne

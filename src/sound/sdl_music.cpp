@@ -33,16 +33,11 @@ SdlMusic::~SdlMusic() {
         std::lock_guard lock(handoff_->mutex);
         handoff_->post = nullptr;
     }
-    // The mixer never knew us before the device was open on the GUI thread's side.
-    if (sampleRate_ == 0) return;
-    // Takes the device lock: from here on the audio thread calls nothing of ours.
-    Mix_HookMusic(nullptr, nullptr);
 }
 
 void SdlMusic::DeviceOpened(int sampleRate) {
     post_([this, sampleRate] {
         sampleRate_ = sampleRate;
-        Mix_HookMusic(Fill, this);
         if (pending_ && !paused_) Start();
     });
 }
@@ -237,6 +232,7 @@ void SdlMusic::ReportOnce(const std::string& path, const std::string& why) {
 
 void SdlMusic::Fill(void* music, Uint8* stream, int bytes) {
     auto* self = static_cast<SdlMusic*>(music);
+    self->buffersFilled_.fetch_add(1, std::memory_order_relaxed);
     const MusicStream::Events events = self->stream_.Fill(reinterpret_cast<std::int16_t*>(stream), bytes / 4);
     // Posted once the stream has let go of its lock.
     if (events.ended) self->post_([self] { self->CheckEnd(); });

@@ -3,6 +3,7 @@
 
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -48,6 +49,11 @@ public:
 
     // From the thread that opened the device: the track asked for meanwhile starts on the GUI thread.
     void DeviceOpened(int sampleRate);
+    // The mixer's music hook, with this music as its data; the device's owner hooks it in and out
+    // with the device.
+    static void Fill(void* music, Uint8* stream, int bytes);
+    // How many buffers the mixer has asked of us: a device that stops asking plays no more.
+    std::uint64_t BuffersFilled() const { return buffersFilled_.load(std::memory_order_relaxed); }
     // Before the first Play: files that cannot be played go unmentioned.
     void QuietAboutFiles() { quiet_ = true; }
 
@@ -83,8 +89,6 @@ private:
     void Report(TrackEnd end);
     void ReportOnce(const std::string& path, const std::string& why);
 
-    static void Fill(void* music, Uint8* stream, int bytes);
-
     const Poster post_;
     const std::vector<std::string> soundFonts_;
     const FaultReport report_;
@@ -110,6 +114,7 @@ private:
     const std::shared_ptr<LiveMusic> live_ = std::make_shared<LiveMusic>();
     MusicStream stream_{live_};
     const std::shared_ptr<Handoff> handoff_;
+    std::atomic<std::uint64_t> buffersFilled_{0};
 };
 
 }  // namespace lumivorne

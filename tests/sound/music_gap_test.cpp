@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,34 @@ TEST_P(MusicGapTest, MusicOffAndOnFadeInsteadOfCutting) {
     ASSERT_GT(static_cast<std::size_t>(starting.end() - firstSound), edge) << "music on left the music silent";
     EXPECT_LE(testing::Peak(std::vector<std::int16_t>(firstSound, firstSound + static_cast<long>(edge))), full / 4)
         << "the first 2 ms after music on, against the music's " << full;
+}
+
+// A track that cannot be played costs that track only: New Game goes on to track02, and after
+// track03 the round passes over track01 to track02 again.
+TEST_P(MusicGapTest, ABrokenTrackSkipsOnlyItself) {
+    const std::string audio = WriteTracks(GetParam());
+    std::filesystem::remove(audio + "/music/track01.flac");
+    {
+        std::ofstream junk(audio + "/music/track01.mid", std::ios::binary | std::ios::trunc);
+        for (int i = 0; i < 3000; ++i) junk.put(static_cast<char>(i * 37 % 251));
+    }
+    testing::FaultLines faults;
+    {
+        SdlOutput output(calls_.Poster(), faults.Reporting());
+        SoundDirector sound(output, output.Music(), audio);
+        ASSERT_TRUE(output.WaitUntilOpen());
+        WaitForTheTitle();
+        RunUntilWritten(Written() + 1000 * kBytesPerMs);
+        sound.StartGameMusic();
+        RunUntilWritten(Written() + (3 * kTrackMs + 700) * kBytesPerMs);
+    }
+    const std::vector<int> sequence = testing::Sequence(testing::Listen(LeftChannel(0, Written()), frequencies_));
+    ASSERT_GE(sequence.size(), 4u);
+    EXPECT_EQ(std::vector<int>(sequence.begin(), sequence.begin() + 4), (std::vector<int>{0, 2, 3, 2}))
+        << "the title, then track02, track03 and track02 again";
+    const std::vector<std::string> lines = faults.Lines();
+    ASSERT_EQ(lines.size(), 1u) << "told once, however often its turn comes";
+    EXPECT_NE(lines[0].find("track01.mid"), std::string::npos) << lines[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, MusicGapTest, ::testing::Values(Path::Rendered, Path::Live),

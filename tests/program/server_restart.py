@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The real program through a real PulseAudio that restarts under it: the music comes back.
+
+usage: server_restart.py <exit_driver> <audio folder with the renderings>
+
+Starts PulseAudio with a null sink and no hardware in a scratch folder, and the game on it with
+its own choice of SDL's driver. Once the game's stream is on the server, the server is killed and
+started again: the game says once that its sound went away and once that it is back, its stream is
+on the new server with the title music in the sink's monitor, and Exit then ends it with status 0.
+A wait that lasts longer than HANG seconds has hung; how soon the music comes back is the
+benchmark's.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+HANG = 30
+# The title's rendering peaks far above this; silence is 0.
+MUSIC = 1000
+
+
+def wait_for(what, check):
+    give_up = time.monotonic() + HANG
+    while not check():
+        if time.monotonic() > give_up:
+            raise SystemExit(f"FAIL: {what} after {HANG} s")
+        time.sleep(0.1)
+
+
+class Server:
+    def __init__(self, room, env):
+        self.env = env
+        self.proc = subprocess.Popen(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+                                      "--load=module-null-sink", "--load=module-native-protocol-unix",
+                                      f"--log-target=file:{room}/server.log"], env=env,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for("PulseAudio did not start", lambda: self.pactl("info") is not None)
+
+    def pactl(self, *args):
+        done = subprocess.run(["pactl", *args], env=self.env, capture_output=True, text=True)
+        return done.stdout if done.returncode == 0 else None
+
+    def streams(self):
+        return (self.pactl("list", "short", "sink-inputs") or "").splitlines()
+
+    def peak_of_monitor(self, seconds):
+        """The loudest sample of what the sink plays, a second at a time until it is music: a new
+        server's monitor may start with a second of silence."""
+        peak = 0
+        for _ in range(seconds):
+            rec = subprocess.Popen(["parec", "-d", "null.monitor", "--raw", "--format=s16le", "--channels=1"],
+                                   env=self.env, stdout=subprocess.PIPE)
+            time.sleep(1)
+            rec.terminate()
+            data = rec.communicate()[0]
+            samples = [int.from_bytes(data[i:i + 2], "little", signed=True) for i in range(0, len(data) - 1, 2)]
+            peak = max([peak] + [abs(s) for s in samples])
+            if peak >= MUSIC:
+                break
+        return peak
+
+    def kill(self):
+        self.proc.kill()
+        self.proc.wait()
+
+
+def main():
+    driver, audio = sys.argv[1], sys.argv[2]
+    if shutil.which("pulseaudio") is None or shutil.which("parec") is None:
+        print("SKIP: PulseAudio is not installed (scripts/install-deps installs it)")
+        sys.exit(77)
+    with tempfile.TemporaryDirectory() as room:
+        shutil.copy2(driver, room)
+        shutil.copytree(audio, os.path.join(room, "audio"))
+        runtime = os.path.join(room, "runtime")
+        os.mkdir(runtime, 0o700)
+        os.mkdir(os.path.join(room, "home"))
+        env = {key: value for key, value in os.environ.items()
+               if key not in ("SDL_AUDIODRIVER", "PULSE_SERVER", "PULSE_RUNTIME_PATH", "PIPEWIRE_RUNTIME_DIR", "DISPLAY")}
+        env.update(XDG_RUNTIME_DIR=runtime, HOME=os.path.join(room, "home"), QT_QPA_PLATFORM="offscreen")
+        server = Server(room, env)
+        game = subprocess.Popen([os.path.join(room, os.path.basename(driver)), "idle", "commands"], env=env,
+                                stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        said = []
+        reader = threading.Thread(target=lambda: said.extend(game.stderr), daemon=True)
+        reader.start()
+        try:
+            wait_for("the game's stream never reached the server", lambda: len(server.streams()) == 1)
+            server.kill()
+            server = Server(room, env)
+            wait_for("the sound never came back", lambda: any("back" in line for line in said))
+            streams = server.streams()
+            peak = server.peak_of_monitor(5)
+            game.stdin.write("exit\n")
+            game.stdin.flush()
+            status = game.wait(timeout=HANG)
+        finally:
+            game.kill()
+            server.kill()
+        reader.join(timeout=HANG)
+        lines = [line.strip() for line in said if "Lumivorne:" in line]
+        problems = []
+        if len(streams) != 1:
+            problems.append(f"{len(streams)} streams of the game on the new server")
+        if peak < MUSIC:
+            problems.append(f"the new server's monitor peaks at {peak}: no music")
+        if status != 0:
+            problems.append(f"status {status}")
+        if len(lines) != 2:
+            problems.append(f"{len(lines)} lines of the game's where one each way was due: {lines}")
+        print("\n".join(f"FAIL: {p}" for p in problems) or "ok   the music came back after the server restarted")
+        sys.exit(1 if problems else 0)
+
+
+if __name__ == "__main__":
+    main()
