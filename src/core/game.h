@@ -43,7 +43,6 @@ public:
     const GameState& State() const { return state_; }
     // For tests and tools that set up a position.
     GameState& State() { return state_; }
-    ScoreColour CurrentScoreColour() const { return scoreColour_; }
     // How many game loops are on the stack right now: never more than one.
     int GameFrameDepth() const { return frameDepth_; }
     bool QuitRequested() const { return quitting_; }

@@ -96,5 +96,33 @@ TEST(WindowKeys, EnterPressesTheFocusedButtonAndNothingInATextBox) {
     }
 }
 
+TEST(WindowKeys, NoOtherKeyPressesTheFocusedButton) {
+    const struct {
+        const char* window;
+        const char* focus;
+    } cases[] = {
+        {"frmDialog", "cmdContinue"},
+        {"frmHighscores", "cmdReset"},
+        {"frmHighscores", "cmdClose"},
+        {"frmAdjustSpeedLevels", "cmdEdit_Speeds"},
+    };
+    for (const auto& c : cases) {
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_A, Qt::Key_Home, Qt::Key_F5}) {
+            KeysRig rig(c.window);
+            if (auto* name = rig.Find<QLineEdit>("txtHighscoreName")) name->setText(QStringLiteral("Bob"));
+            rig.Find<QWidget>(c.focus)->setFocus();
+            SeenMessage seen;
+            QPointer<QTimer> watch = AnswerNextMessage(seen, QMessageBox::No);
+            rig.Press(key);
+            delete watch.data();
+            const std::string where = std::string(c.window) + " " + c.focus + " " + QKeySequence(key).toString().toStdString();
+            EXPECT_TRUE(rig.window->isVisible()) << where;
+            EXPECT_TRUE(seen.text.isEmpty()) << where;
+            EXPECT_TRUE(rig.audio.effects.empty()) << where;
+            EXPECT_EQ(rig.table.Entry(1).Name, "Ann") << where;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lumivorne
