@@ -20,7 +20,12 @@ TREE = {
     "host/qt_host.h": '#include "core/types.h"\n#include <QTimer>\n',
     "sound/sdl_output.h": '#include "base/fault_report.h"\n', "sound/install_layout.h.in": "",
     "pad/sdl_pads.h": '#include "base/fault_report.h"\n#include "core/types.h"\n',
-    "ui/main_window.h": '#include "pad/sdl_pads.h"\n#include "sound/sdl_output.h"\n#include "build_info.h"\n',
+    "ui/art/artwork.h": '#include "core/types.h"\n#include <QPixmap>\n', "ui/art/gem_tiles.cpp": '#include "artwork.h"\n',
+    "ui/widgets/fonts.h": "#include <QFont>\n", "ui/widgets/fonts.cpp": '#include "ui/widgets/fonts.h"\n',
+    "ui/windows/about_window.h": '#include "ui/art/artwork.h"\n#include "ui/widgets/fonts.h"\n',
+    "ui/main_window.h": '#include "pad/sdl_pads.h"\n#include "sound/sdl_output.h"\n#include "build_info.h"\n'
+                        '#include "ui/windows/about_window.h"\n',
+    "ui/translations.h": "", "ui/translations_layout.h.in": "",
 }
 
 # (file, what it includes, whether the check lets it pass)
@@ -42,6 +47,25 @@ CASES = [
     ("host/qt_host.h", '"build_info.h"', True),
     ("ui/main_window.h", '"program.h"', False),
     ("ui/main_window.h", '"host/qt_host.h"', True),
+    ("ui/main_window.h", '"ui/art/artwork.h"', True),
+    ("ui/main_window.h", '"ui/widgets/fonts.h"', True),
+    ("ui/main_window.h", '"ui/translations_layout.h"', True),
+    ("ui/main_window.h", '"art/artwork.h"', False),
+    ("ui/main_window.h", '"artwork.h"', False),
+    ("ui/windows/about_window.h", '"ui/main_window.h"', False),
+    ("ui/windows/about_window.h", '"ui/translations.h"', False),
+    ("ui/windows/about_window.h", '"translations.h"', False),
+    ("ui/windows/about_window.h", '"host/qt_host.h"', True),
+    ("ui/windows/about_window.h", '"build_info.h"', True),
+    ("ui/art/artwork.h", '"ui/windows/about_window.h"', False),
+    ("ui/art/artwork.h", '"ui/widgets/fonts.h"', False),
+    ("ui/art/artwork.h", '"ui/main_window.h"', False),
+    ("ui/art/gem_tiles.cpp", '"ui/art/artwork.h"', True),
+    ("ui/widgets/fonts.cpp", '"ui/art/artwork.h"', False),
+    ("ui/widgets/fonts.cpp", '"ui/windows/about_window.h"', False),
+    ("ui/widgets/fonts.cpp", '"fonts.h"', True),
+    ("host/qt_host.h", '"ui/widgets/fonts.h"', False),
+    ("core/game.cpp", '"ui/art/artwork.h"', False),
     ("program.cpp", '"ui/main_window.h"', True),
     ("program.cpp", '"build_info.h"', True),
 ]
@@ -86,10 +110,18 @@ class IncludeLayers(unittest.TestCase):
                 self.assertTrue(all(line.startswith(name + ":") for line in said), said)
 
     def test_a_folder_without_a_floor(self):
-        said = faults(dict(TREE, **{"net/client.cpp": "", "ui/parts/button.cpp": ""}))
-        self.assertEqual(len(said), 2, said)
+        said = faults(dict(TREE, **{"net/client.cpp": "", "ui/parts/button.cpp": "", "ui/art/icons/star.cpp": ""}))
+        self.assertEqual(len(said), 3, said)
         self.assertIn("net/", said[0])
-        self.assertIn("ui/parts/", said[1])
+        self.assertIn("ui/art/icons/", said[1])
+        self.assertIn("ui/parts/", said[2])
+
+    def test_an_include_of_an_unknown_sub_folder(self):
+        tree = dict(TREE, **{"ui/parts/button.h": ""})
+        tree["ui/main_window.h"] += '#include "ui/parts/button.h"\n'
+        said = [line for line in faults(tree) if line.startswith("ui/main_window.h:")]
+        self.assertEqual(len(said), 1, said)
+        self.assertIn("no header of src/", said[0])
 
 
 if __name__ == "__main__":
