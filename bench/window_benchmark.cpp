@@ -36,9 +36,9 @@
 #include "process_figures.h"
 #include "sound/audio_folder.h"
 #include "sound/sdl_sound.h"
-#include "ui/buffered_surface.h"
 #include "ui/main_window.h"
 #include "ui/play_panel.h"
+#include "ui/widgets/buffered_surface.h"
 
 namespace lumivorne::bench {
 namespace {

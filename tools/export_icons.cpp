@@ -12,7 +12,7 @@
 
 #include <cstdio>
 
-#include "ui/artwork.h"
+#include "ui/art/artwork.h"
 
 namespace {
 

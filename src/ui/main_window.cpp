@@ -9,16 +9,16 @@
 #include <QMenuBar>
 
 #include "host/modal_loop.h"
-#include "ui/about_window.h"
-#include "ui/artwork.h"
-#include "ui/controls_window.h"
-#include "ui/donation.h"
-#include "ui/fonts.h"
-#include "ui/how_to_play_window.h"
+#include "ui/art/artwork.h"
 #include "ui/key_map.h"
 #include "ui/play_panel.h"
-#include "ui/speed_levels_window.h"
-#include "ui/window_placement.h"
+#include "ui/widgets/fonts.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/controls_window.h"
+#include "ui/windows/donation.h"
+#include "ui/windows/how_to_play_window.h"
+#include "ui/windows/speed_levels_window.h"
+#include "ui/windows/window_placement.h"
 
 namespace lumivorne {
 

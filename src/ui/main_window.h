@@ -6,7 +6,7 @@
 #include "core/game.h"
 #include "pad/pad_keys.h"
 #include "sound/sound_controls.h"
-#include "ui/window_keeper.h"
+#include "ui/windows/window_keeper.h"
 
 namespace lumivorne {
 

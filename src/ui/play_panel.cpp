@@ -7,14 +7,14 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/accessible_reading.h"
-#include "ui/artwork.h"
-#include "ui/buffered_surface.h"
-#include "ui/counter_text.h"
-#include "ui/fonts.h"
-#include "ui/notice_frame.h"
-#include "ui/picture_button.h"
-#include "ui/window_labels.h"
+#include "ui/art/artwork.h"
+#include "ui/widgets/accessible_reading.h"
+#include "ui/widgets/buffered_surface.h"
+#include "ui/widgets/counter_text.h"
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/notice_frame.h"
+#include "ui/widgets/picture_button.h"
+#include "ui/widgets/window_labels.h"
 
 namespace lumivorne {
 namespace {

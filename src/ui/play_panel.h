@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "core/board_view.h"
-#include "ui/tile_sheets.h"
+#include "ui/art/tile_sheets.h"
 
 class QLabel;
 

@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "ui/accessible_reading.h"
-#include "ui/buffered_surface.h"
-#include "ui/notice_frame.h"
-#include "ui/picture_button.h"
 #include "ui/play_panel.h"
+#include "ui/widgets/accessible_reading.h"
+#include "ui/widgets/buffered_surface.h"
+#include "ui/widgets/notice_frame.h"
+#include "ui/widgets/picture_button.h"
 
 namespace lumivorne {
 

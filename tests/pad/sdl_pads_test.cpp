@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "pad/virtual_pad.h"
-#include "ui/highscores_window.h"
 #include "ui/window_rig.h"
+#include "ui/windows/highscores_window.h"
 
 namespace lumivorne {
 namespace {

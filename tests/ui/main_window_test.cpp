@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "core/key_codes.h"
-#include "ui/artwork.h"
-#include "ui/buffered_surface.h"
+#include "ui/art/artwork.h"
+#include "ui/widgets/buffered_surface.h"
 #include "ui/window_rig.h"
 
 namespace lumivorne {

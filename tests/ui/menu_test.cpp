@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "build_info.h"
-#include "ui/highscores_window.h"
-#include "ui/donation.h"
+#include "ui/windows/highscores_window.h"
+#include "ui/windows/donation.h"
 #include "ui/message_answer.h"
 #include "ui/window_rig.h"
 

@@ -21,16 +21,16 @@
 #include <string>
 #include <vector>
 
-#include "ui/about_window.h"
-#include "ui/artwork.h"
-#include "ui/controls_window.h"
-#include "ui/highscores_window.h"
-#include "ui/how_to_play_window.h"
-#include "ui/new_highscore_dialog.h"
-#include "ui/picture_button.h"
-#include "ui/speed_levels_window.h"
+#include "ui/art/artwork.h"
 #include "ui/translations.h"
+#include "ui/widgets/picture_button.h"
 #include "ui/window_rig.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/controls_window.h"
+#include "ui/windows/highscores_window.h"
+#include "ui/windows/how_to_play_window.h"
+#include "ui/windows/new_highscore_dialog.h"
+#include "ui/windows/speed_levels_window.h"
 
 namespace lumivorne {
 namespace {

@@ -10,10 +10,10 @@
 
 #include "support/recording_fakes.h"
 #include "support/scripted_host.h"
-#include "ui/buffered_surface.h"
 #include "ui/main_window.h"
 #include "ui/play_panel.h"
 #include "ui/ui_test_support.h"
+#include "ui/widgets/buffered_surface.h"
 
 namespace lumivorne::testing {
 
