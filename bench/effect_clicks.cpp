@@ -4,7 +4,7 @@
 // records the sound server's mix at the same time and times each click's arrival there.
 //   effect_clicks AUDIO_FOLDER COUNT [FRAMES RATE]   (FRAMES and RATE replace the game's own choice)
 // No music plays: a click then stands out against silence.
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include <chrono>
 #include <cstdio>

@@ -96,6 +96,19 @@ def cpu_ticks(pid):
         return 0
 
 
+def wakeups(pid):
+    """Context switches of all the process's threads: each one a wake-up of a processor."""
+    total = 0
+    try:
+        for task in pathlib.Path(f"/proc/{pid}/task").iterdir():
+            for line in (task / "status").read_text().splitlines():
+                if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                    total += int(line.split()[1])
+    except (FileNotFoundError, ProcessLookupError):
+        pass
+    return total
+
+
 def resident_mb(pid):
     with open(f"/proc/{pid}/status") as status:
         for line in status:
@@ -152,6 +165,9 @@ class Server:
 
     def cpu(self):
         return sum(cpu_ticks(pid) for pid in self.pids())
+
+    def wakeups(self):
+        return sum(wakeups(pid) for pid in self.pids())
 
 
 class PulseAudio(Server):
@@ -276,6 +292,7 @@ class Case:
     def __init__(self, name, build, server, kind, keys=True, driver=None):
         self.name, self.build, self.server, self.kind, self.keys, self.driver = name, build, server, kind, keys, driver
         self.game, self.total, self.rss = [], [], []
+        self.game_wakeups, self.total_wakeups = [], []
 
     def launch(self, home):
         env = game_env(self.driver, DISPLAY=DISPLAY, HOME=str(home), XDG_RUNTIME_DIR=str(home), **self.server.client_env())
@@ -300,9 +317,9 @@ class Case:
         if player:
             player.start()
         time.sleep(WARM_UP_S)
-        start = (cpu_ticks(proc.pid), self.server.cpu(), time.monotonic())
+        start = (cpu_ticks(proc.pid), self.server.cpu(), time.monotonic(), wakeups(proc.pid), self.server.wakeups())
         time.sleep(seconds)
-        end = (cpu_ticks(proc.pid), self.server.cpu(), time.monotonic())
+        end = (cpu_ticks(proc.pid), self.server.cpu(), time.monotonic(), wakeups(proc.pid), self.server.wakeups())
         alive = proc.poll() is None
         if alive and self.kind != "quadrapassel":
             self.rss.append(resident_mb(proc.pid))
@@ -316,7 +333,11 @@ class Case:
         percent = [100 * (e - s) / TICK / wall for s, e in zip(start[:2], end[:2])]
         self.game.append(percent[0])
         self.total.append(percent[0] + percent[1])
-        print(f"  {self.name:42s} program {percent[0]:5.2f} %  server {percent[1]:5.2f} %", flush=True)
+        woken = [(e - s) / wall for s, e in zip(start[3:], end[3:])]
+        self.game_wakeups.append(woken[0])
+        self.total_wakeups.append(woken[0] + woken[1])
+        print(f"  {self.name:42s} program {percent[0]:5.2f} % {woken[0]:6.0f}/s  server {percent[1]:5.2f} % {woken[1]:6.0f}/s",
+              flush=True)
 
 
 def cpu(build, servers, rounds, seconds, busy):
@@ -344,14 +365,17 @@ def cpu(build, servers, rounds, seconds, busy):
             rows.extend(cases)
             peers = {case.keys: case for case in cases if case.kind == "quadrapassel"}
             print(f"\n{server.name}, {rounds} rounds of {seconds} s{', one core busy' if busy else ''} "
-                  "(% of one core, median of the rounds):")
-            print(f"{'case':42s} {'program':>8s} {'server':>7s} {'total':>7s} {'x peer':>7s}  RSS")
+                  "(% of one core, and wake-ups a second, median of the rounds):")
+            print(f"{'case':42s} {'program':>8s} {'server':>7s} {'total':>7s} {'x peer':>7s} "
+                  f"{'wake/s':>7s} {'server':>7s} {'total':>7s}  RSS")
             for case in cases:
                 game, total = statistics.median(case.game), statistics.median(case.total)
                 peer = peers[case.keys]
                 ratio = game / statistics.median(peer.game) if case.driver == "dummy" else total / statistics.median(peer.total)
                 rss = f"{max(case.rss):.1f} MB" if case.rss else ""
-                print(f"{case.name:42s} {game:8.2f} {total - game:7.2f} {total:7.2f} {ratio:6.2f}x  {rss}")
+                woken, woken_total = statistics.median(case.game_wakeups), statistics.median(case.total_wakeups)
+                print(f"{case.name:42s} {game:8.2f} {total - game:7.2f} {total:7.2f} {ratio:6.2f}x "
+                      f"{woken:7.0f} {woken_total - woken:7.0f} {woken_total:7.0f}  {rss}")
             print("(each row against Quadrapassel with the same keys; the dummy row compares the programs alone)\n", flush=True)
     finally:
         stop(load)

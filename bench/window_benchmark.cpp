@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QFile>
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
@@ -238,40 +237,20 @@ KeyFigures TimeKeys(Rig& rig) {
     return figures;
 }
 
-// The moment the mixer first mixes the effect channel after PlayEffect, from its audio thread.
-struct EffectWatch {
-    std::atomic<bool> armed{false};
-    std::atomic<std::int64_t> mixedAtNs{0};
-};
-
-void NoteMix(void* watch, Uint8*, int) {
-    auto& w = *static_cast<EffectWatch*>(watch);
-    if (w.armed.load() && Mix_Playing(0) != 0) {
-        w.mixedAtNs.store(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count());
-        w.armed.store(false);
-    }
-}
-
 // From PlayEffect until the buffer holding the effect's start has been mixed, plus that buffer's
 // own length: the device plays it after the one it is playing. Music goes on meanwhile.
-std::vector<double> TimeEffects(SoundControls& audio, double bufferMs) {
-    EffectWatch watch;
-    Mix_SetPostMix(NoteMix, &watch);
+std::vector<double> TimeEffects(SoundControls& audio, const EffectVoice& effects, double bufferMs) {
     std::vector<double> latencyMs;
     for (int i = 0; i < kEffectCount; ++i) {
-        watch.mixedAtNs.store(0);
-        watch.armed.store(true);
         const auto sentAt = Clock::now();
         audio.PlayEffect(Effect::Click);
         QEventLoop loop;
         QTimer::singleShot(300, &loop, &QEventLoop::quit);
         loop.exec();
-        const std::int64_t mixedAt = watch.mixedAtNs.load();
-        if (mixedAt == 0) continue;
-        const Clock::time_point mixed{std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(mixedAt))};
+        const auto mixed = effects.LastBegun();
+        if (mixed < sentAt) continue;
         latencyMs.push_back(MsBetween(sentAt, mixed) + bufferMs);
     }
-    Mix_SetPostMix(nullptr, nullptr);
     return latencyMs;
 }
 
@@ -444,7 +423,7 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     const TimedGame level0 = PlayTimedGame(rig, 0, kLevel0WarmUpMs, kLevel0MeasureMs);
     const TimedGame level18 = PlayTimedGame(rig, 18, kLevel18WarmUpMs, kLevel18MeasureMs);
     const KeyFigures keys = TimeKeys(rig);
-    const std::vector<double> effects = TimeEffects(audio.Controls(), 1000.0 * audio.Output().BufferFrames() / audio.Output().SampleRate());
+    const std::vector<double> effects = TimeEffects(audio.Controls(), audio.Output().Effects(), 1000.0 * audio.Output().BufferFrames() / audio.Output().SampleRate());
     const Memory memory = ReadMemory();
 
     std::vector<Row> rows;

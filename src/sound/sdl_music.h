@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include <atomic>
 #include <cstdint>
@@ -20,9 +20,9 @@
 
 namespace lumivorne {
 
-// The music on SDL2_mixer. A track "trackNN.mid" plays from the rendering "trackNN.flac" beside it;
+// The music on its own stream. A track "trackNN.mid" plays from the rendering "trackNN.flac" beside it;
 // without a playable rendering the MIDI file is synthesized live by FluidSynth, whose SoundFont is
-// loaded only then. Both play through one stream hooked into the mixer: a track queued to follow a
+// loaded only then. Both play through one stream, the music stream: a track queued to follow a
 // rendering joins it to the sample, a change of track fades the last one out first, and music off
 // fades out too, keeping the place.
 //
@@ -49,10 +49,10 @@ public:
 
     // From the thread that opened the device: the track asked for meanwhile starts on the GUI thread.
     void DeviceOpened(int sampleRate);
-    // The mixer's music hook, with this music as its data; the device's owner hooks it in and out
-    // with the device.
+    // Fills a buffer of the music stream, with this music as its data; the output calls it on
+    // the stream's audio thread.
     static void Fill(void* music, Uint8* stream, int bytes);
-    // How many buffers the mixer has asked of us: a device that stops asking plays no more.
+    // How many buffers the stream has asked of us: a stream that stops asking plays no more.
     std::uint64_t BuffersFilled() const { return buffersFilled_.load(std::memory_order_relaxed); }
     // Before the first Play: files that cannot be played go unmentioned.
     void QuietAboutFiles() { quiet_ = true; }

@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/sdl_parts.h"
 #include "sound/sound_server.h"
@@ -14,35 +16,45 @@
 namespace lumivorne {
 namespace {
 
-constexpr int kEffectChannel = 0;
+constexpr int kChannels = 2;
+// The effects' own stream closes after this long without an effect: open, it keeps the server
+// waking at its short buffer's pace.
+constexpr double kEffectsLingerSeconds = 2.0;
+
+bool ThroughServer(const std::string& driver) { return driver == "pulseaudio" || driver == "pipewire"; }
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 }  // namespace
 
-int BufferFramesFor(const std::string& driver) {
+int EffectFramesFor(const std::string& driver) {
     // Through a sound server SDL makes one buffer the server's whole target length, and the
-    // server wakes several times for each. Measured here (bench/sound_servers.py, null sinks, a
-    // level-0 game, game + server, % of a core): PulseAudio 7.2 at 512 frames, 4.5 at 1024, 3.1
-    // at 2048; PipeWire (48 kHz) 7.8, 8.3, 4.6: its graph runs 256-frame cycles for both 512 and
-    // 1024, so there only the game's own wake-ups halve. An effect reached the server's mix
-    // within 40 ms at 1024 frames on PulseAudio and 47 ms on PipeWire (medians 25-33 ms), but
-    // took 52-58 ms in the median at 2048: 1024 (23 ms) is the largest within the 50 ms budget.
-    // No size within it rides out this machine's stalls: over 10 idle minutes the game's stream
-    // ran dry 34 times on PulseAudio, a 2048-frame stream beside it 13 times, at the same moments.
-    if (driver == "pulseaudio" || driver == "pipewire") return 1024;
+    // server wakes several times for each. Measured here (bench/sound_servers.py, null sinks): an
+    // effect reached the server's mix within 40 ms at 1024 frames on PulseAudio and 47 ms on
+    // PipeWire (medians 25-33 ms), but took 52-58 ms in the median at 2048: 1024 (23 ms) is the
+    // largest within the 50 ms budget.
+    if (ThroughServer(driver)) return 1024;
     // Straight to the card (ALSA), and SDL's disk and dummy drivers: the card's own buffer is
     // all the latency, and nothing else wakes for ours.
     return 512;
 }
+
+int MusicFramesFor(const std::string& driver) {
+    // The music waits for nothing but Music On, which must be heard within 150 ms; the longer its
+    // buffer, the less the server wakes for it (bench/sound_servers.py).
+    if (ThroughServer(driver)) return 4096;
+    return EffectFramesFor(driver);
+}
+
+bool EffectsApartOn(const std::string& driver) { return ThroughServer(driver); }
 
 SdlOutput::SdlOutput(SdlMusic::Poster postToGuiThread, Settings settings)
     : settings_(std::move(settings)), music_(std::move(postToGuiThread), settings_.soundFonts, settings_.report) {
     if (!settings_.reportFiles) music_.QuietAboutFiles();
     // Detached: a server that never answers keeps it inside SDL for good, and nobody may wait for
     // that. It holds the shared part and a copy of the settings.
-    std::thread([device = device_, settings = settings_, &music = music_] {
-        Keep(device, settings, music);
+    std::thread([device = device_, settings = settings_] {
+        Keep(device, settings);
         // SDL frees what it keeps per thread only for threads of its own.
         SDL_TLSCleanup();
     }).detach();
@@ -53,16 +65,14 @@ SdlOutput::~SdlOutput() {
     {
         std::lock_guard lock(device_->mutex);
         device_->gone = true;
-        // Chunks are loaded only while the device is open; while the keeper reopens it, the
-        // mixer is its own, and the process ends without waiting for it (see StillOpening).
+        // While the keeper reopens the streams, SDL is its own, and the process ends without
+        // waiting for it (see StillOpening).
         if (device_->state == State::Open) {
-            Mix_HaltChannel(-1);
-            // Takes the device lock: from here on the audio thread calls nothing of ours.
-            Mix_HookMusic(nullptr, nullptr);
-            SDL_DelEventWatch(NoticeRemoval, device_.get());
-            for (auto& [path, chunk] : chunks_) {
-                if (chunk != nullptr) Mix_FreeChunk(chunk);
+            // Each takes its stream's lock: from here on the audio threads call nothing of ours.
+            for (const SDL_AudioDeviceID stream : {device_->musicStream, device_->effectStream}) {
+                if (stream != 0) SDL_PauseAudioDevice(stream, 1);
             }
+            SDL_DelEventWatch(NoticeRemoval, device_.get());
         }
     }
     device_->settled.notify_all();
@@ -72,12 +82,12 @@ SdlOutput::~SdlOutput() {
     }
     device_->lostOrGone.notify_all();
     watch_.join();
-    // The device itself closes with the process. Closing it here waits for the audio thread and,
-    // with some sound servers, for the buffered sound to drain: up to a tenth of a second that
-    // Exit must not wait. The game opens one output for its whole run.
+    // The streams close with the process. Closing one here waits for its audio thread and, with
+    // some sound servers, for the buffered sound to drain: up to a tenth of a second that Exit
+    // must not wait. The game opens one output for its whole run.
 }
 
-bool SdlOutput::Open(Settings& settings, std::string& driver, std::string& why) {
+bool SdlOutput::Open(Device& device, Settings& settings, std::string& driver, std::string& why) {
     bool started = false;
     if (!driver.empty()) {
         started = StartSdlAudioOn(driver.c_str(), why);
@@ -99,44 +109,56 @@ bool SdlOutput::Open(Settings& settings, std::string& driver, std::string& why) 
         const char* current = SDL_GetCurrentAudioDriver();
         driver = current != nullptr ? current : "";
     }
-    if (settings.bufferFrames == 0) settings.bufferFrames = BufferFramesFor(driver);
-    // No format changes allowed: SDL converts, and the synthesizer can rely on 16-bit stereo.
-    if (Mix_OpenAudioDevice(settings.sampleRate, AUDIO_S16SYS, 2, settings.bufferFrames, nullptr, 0) != 0) {
-        why = std::string("no sound device (") + Mix_GetError() + ")";
+    if (settings.bufferFrames == 0) settings.bufferFrames = EffectFramesFor(driver);
+    if (settings.musicFrames == 0) settings.musicFrames = MusicFramesFor(driver);
+    const bool apart = EffectsApartOn(driver);
+    // No format changes allowed: SDL converts, and the music and the effects can rely on 16-bit
+    // stereo. Opened paused: it plays once we are known to be here.
+    SDL_AudioSpec wanted{};
+    wanted.freq = settings.sampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = kChannels;
+    wanted.samples = static_cast<Uint16>(apart ? settings.musicFrames : settings.bufferFrames);
+    wanted.callback = FillMusic;
+    wanted.userdata = &device;
+    const SDL_AudioDeviceID stream = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (stream == 0) {
+        why = std::string("no sound device (") + SDL_GetError() + ")";
         EndSdlPart(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(1);
+    std::lock_guard lock(device.mutex);
+    device.musicStream = stream;
+    device.effectsApart = apart;
+    device.effectFrames = settings.bufferFrames;
     return true;
 }
 
-void SdlOutput::Keep(const std::shared_ptr<Device>& device, Settings settings, SdlMusic& music) {
+void SdlOutput::Keep(const std::shared_ptr<Device>& device, Settings settings) {
     // Gone: we are not to be touched, and the process is ending.
+    // The streams it took away, closed once the lock is let go: a server that hangs may hold
+    // their closing, and an effect starting must not wait for that.
+    std::vector<SDL_AudioDeviceID> closing;
     const auto settle = [&](State state) {
         {
             std::lock_guard lock(device->mutex);
             if (device->gone) return false;
             const bool first = device->state == State::Opening;
             device->state = state;
-            device->bufferFrames = settings.bufferFrames;
             if (state == State::Open) {
-                Mix_HookMusic(SdlMusic::Fill, &music);
+                SDL_PauseAudioDevice(device->musicStream, 0);
                 SDL_AddEventWatch(NoticeRemoval, device.get());
                 // Told before anyone waiting for the device hears it is open.
-                if (first) music.DeviceOpened(settings.sampleRate);
+                if (first) device->music->DeviceOpened(settings.sampleRate);
             } else if (state == State::Reopening) {
-                // The mixer keeps its hook across a close: a device opened again after we are
-                // gone would call it.
-                Mix_HookMusic(nullptr, nullptr);
                 SDL_DelEventWatch(NoticeRemoval, device.get());
+                for (SDL_AudioDeviceID* stream : {&device->musicStream, &device->effectStream}) {
+                    if (*stream != 0) closing.push_back(std::exchange(*stream, 0));
+                }
             }
         }
         device->settled.notify_all();
         return true;
-    };
-    const auto waitUntil = [&](auto until) {
-        std::unique_lock lock(device->lostMutex);
-        return until(lock);
     };
     // Without a sound card libasound would print its own lines for every device SDL tries; ours
     // below says it once.
@@ -145,57 +167,111 @@ void SdlOutput::Keep(const std::shared_ptr<Device>& device, Settings settings, S
     // The driver the device first opened on, and opens on again: the player's sound server, never
     // a sound card behind its back while the server is away.
     std::string driver;
-    if (!Open(settings, driver, why)) {
+    if (!Open(*device, settings, driver, why)) {
         settings.report(why + ", playing silent");
         settle(State::Failed);
         return;
     }
     if (!settle(State::Open)) return;
     for (;;) {
-        if (!Playing(device, music) || !settle(State::Reopening)) return;
+        if (!Serve(*device, settings) || !settle(State::Reopening)) return;
         settings.report("the sound device went away, opening it again");
-        Mix_CloseAudio();
+        for (const SDL_AudioDeviceID stream : std::exchange(closing, {})) SDL_CloseAudioDevice(stream);
         // From the start: SDL's driver still holds its connection to the server that went away.
         EndSdlPart(SDL_INIT_AUDIO);
         bool open = false;
         while (!open) {
             // At most once a second, and never once we are gone.
-            if (waitUntil([&](std::unique_lock<std::mutex>& lock) {
-                    return device->lostOrGone.wait_for(lock, std::chrono::seconds(1), [&] { return device->leaving; });
-                })) {
-                return;
-            }
-            open = Open(settings, driver, why);
+            std::unique_lock lock(device->lostMutex);
+            if (device->lostOrGone.wait_for(lock, std::chrono::seconds(1), [&] { return device->leaving; })) return;
+            lock.unlock();
+            open = Open(*device, settings, driver, why);
         }
         if (!settle(State::Open)) return;
         settings.report("the sound is back");
     }
 }
 
-bool SdlOutput::Playing(const std::shared_ptr<Device>& device, const SdlMusic& music) {
+bool SdlOutput::Serve(Device& device, const Settings& settings) {
     // SDL's PulseAudio driver reports a server that went away; its PipeWire driver (2.26) does
-    // not, but its device then asks for no more sound. So a look once a second, and two in a row
-    // with nothing asked of the music take the device for gone.
+    // not, but its stream then asks for no more sound. So a look once a second, and two in a row
+    // with nothing asked of the music take the server for gone.
     std::uint64_t lastFilled = 0;
     int still = 0;
     for (;;) {
+        bool effectWaits = false;
         {
-            std::unique_lock lock(device->lostMutex);
-            device->lostOrGone.wait_for(lock, std::chrono::seconds(1), [&] { return device->lost || device->leaving; });
-            if (device->leaving) return false;
-            if (std::exchange(device->lost, false)) return true;
+            std::unique_lock lock(device.lostMutex);
+            device.lostOrGone.wait_for(lock, std::chrono::seconds(1), [&] { return device.lost || device.leaving || device.effectWaits; });
+            if (device.leaving) return false;
+            if (std::exchange(device.lost, false)) return true;
+            effectWaits = std::exchange(device.effectWaits, false);
         }
-        std::lock_guard lock(device->mutex);
-        if (device->gone) return false;
-        const std::uint64_t filled = music.BuffersFilled();
+        if (effectWaits) {
+            if (!OpenEffects(device, settings)) return true;
+            continue;
+        }
+        CloseQuietEffects(device, settings);
+        std::lock_guard lock(device.mutex);
+        if (device.gone) return false;
+        const std::uint64_t filled = device.music->BuffersFilled();
         still = filled == lastFilled ? still + 1 : 0;
         lastFilled = filled;
         if (still == 2) return true;
     }
 }
 
+bool SdlOutput::OpenEffects(Device& device, const Settings& settings) {
+    {
+        std::lock_guard lock(device.mutex);
+        if (device.gone) return true;
+        if (device.effectStream != 0) return true;
+        device.effectsOpening = true;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = settings.sampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = kChannels;
+    wanted.samples = static_cast<Uint16>(settings.bufferFrames);
+    wanted.callback = FillEffects;
+    wanted.userdata = &device;
+    const SDL_AudioDeviceID stream = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    std::lock_guard lock(device.mutex);
+    device.effectsOpening = false;
+    if (stream == 0) return false;
+    device.effectStream = stream;
+    // Paused for good once we are gone.
+    if (!device.gone) SDL_PauseAudioDevice(stream, 0);
+    return true;
+}
+
+void SdlOutput::CloseQuietEffects(Device& device, const Settings& settings) {
+    const auto quiet = [&] {
+        return static_cast<double>(device.voice.QuietFills()) * settings.bufferFrames >= kEffectsLingerSeconds * settings.sampleRate;
+    };
+    SDL_AudioDeviceID stream = 0;
+    {
+        // Under mutex, so an effect starting now finds the stream closed and asks for it again.
+        std::lock_guard lock(device.mutex);
+        if (device.gone || device.effectStream == 0 || !quiet()) return;
+        stream = std::exchange(device.effectStream, 0);
+    }
+    SDL_CloseAudioDevice(stream);
+}
+
+void SdlOutput::FillMusic(void* device, Uint8* stream, int bytes) {
+    auto* shared = static_cast<Device*>(device);
+    SdlMusic::Fill(shared->music, stream, bytes);
+    if (!shared->effectsApart) shared->voice.MixInto(reinterpret_cast<std::int16_t*>(stream), bytes / (kChannels * 2));
+}
+
+void SdlOutput::FillEffects(void* device, Uint8* stream, int bytes) {
+    std::memset(stream, 0, static_cast<std::size_t>(bytes));
+    static_cast<Device*>(device)->voice.MixInto(reinterpret_cast<std::int16_t*>(stream), bytes / (kChannels * 2));
+}
+
 int SdlOutput::NoticeRemoval(void* device, SDL_Event* event) {
-    // On SDL's audio thread, which must not wait for us: the keeper closes the device.
+    // On SDL's audio thread, which must not wait for us: the keeper closes the streams.
     if (event->type == SDL_AUDIODEVICEREMOVED && event->adevice.iscapture == 0) {
         auto* shared = static_cast<Device*>(device);
         {
@@ -222,28 +298,37 @@ bool SdlOutput::WaitUntilOpen() {
 
 bool SdlOutput::StillOpening() const {
     std::lock_guard lock(device_->mutex);
-    return device_->state == State::Opening || device_->state == State::Reopening;
+    return device_->state == State::Opening || device_->state == State::Reopening || device_->effectsOpening;
 }
 
 int SdlOutput::BufferFrames() const {
     std::lock_guard lock(device_->mutex);
-    return device_->bufferFrames;
+    return device_->effectFrames;
 }
 
-Mix_Chunk* SdlOutput::Chunk(const std::string& path) {
-    const auto known = chunks_.find(path);
-    if (known != chunks_.end()) return known->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (chunk == nullptr && settings_.reportFiles) settings_.report("the sound " + path + " cannot be played (" + Mix_GetError() + ")");
-    chunks_.emplace(path, chunk);
-    return chunk;
+std::shared_ptr<const EffectVoice::Samples> SdlOutput::Effect(const std::string& path) {
+    const auto known = effects_.find(path);
+    if (known != effects_.end()) return known->second;
+    std::string why;
+    std::shared_ptr<const EffectVoice::Samples> samples = EffectVoice::Load(path, settings_.sampleRate, why);
+    if (!samples && settings_.reportFiles) settings_.report("the sound " + path + " cannot be played (" + why + ")");
+    effects_.emplace(path, samples);
+    return samples;
 }
 
 void SdlOutput::PlayFile(const std::string& path) {
-    // Held throughout: the keeper closes no device under an effect starting.
+    // Held throughout: the keeper closes no stream under an effect starting.
     std::lock_guard lock(device_->mutex);
     if (device_->state != State::Open) return;
-    if (Mix_Chunk* chunk = Chunk(path)) Mix_PlayChannel(kEffectChannel, chunk, 0);
+    std::shared_ptr<const EffectVoice::Samples> samples = Effect(path);
+    if (!samples) return;
+    device_->voice.Start(std::move(samples));
+    if (!device_->effectsApart || device_->effectStream != 0) return;
+    {
+        std::lock_guard lost(device_->lostMutex);
+        device_->effectWaits = true;
+    }
+    device_->lostOrGone.notify_all();
 }
 
 }  // namespace lumivorne

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <SDL_events.h>
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -13,32 +12,39 @@
 #include <thread>
 #include <vector>
 
-#include "sound/effect_player.h"
 #include "base/fault_report.h"
+#include "sound/effect_player.h"
+#include "sound/effect_voice.h"
 #include "sound/sdl_music.h"
 
 namespace lumivorne {
 
-// The one sound device: effects on a single mixer channel, so a new one cuts off the last, and
-// the music in our one stream hooked into the mixer. The device opens on a thread of its own, the
-// keeper, so the window never waits for it; until then, and for good when it fails, the game is
-// silent. Each fault is one line to the settings' report. A sound server that takes the
-// connection and never answers holds the keeper inside its library for good: nothing waits for
-// it, the game says so once after a while, and the program then ends without it (see
-// StillOpening). When the device goes away (the server restarts: SDL says so, or the device asks
-// for no more sound), the keeper says so, closes it and opens it again once a second until it
-// opens; the music goes on from where it was.
-// Frames per device buffer on SDL's audio driver of this name: larger through a sound server,
-// which wakes for every part of it.
-int BufferFramesFor(const std::string& driver);
+// The game's sound on the player's sound server or card: the music on a stream of its own, and the
+// effects on one voice, so a new one cuts off the last. Through a sound server the music's stream
+// has a long buffer, which lets the server sleep, and the effects have a short stream of their own,
+// open only while they sound and for a while after; straight to a card, which takes one stream,
+// the effects are mixed into the music's. The streams open on a thread of their own, the keeper,
+// so the window never waits for them; until then, and for good when they fail, the game is
+// silent. Each fault is one line to the settings' report. A sound server that takes the connection
+// and never answers holds the keeper inside its library for good: nothing waits for it, the game
+// says so once after a while, and the program then ends without it (see StillOpening). When the
+// server goes away (it restarts: SDL says so, or the music's stream asks for no more sound), the
+// keeper says so, closes the streams and opens them again once a second until they open; the
+// music goes on from where it was.
+// Frames per buffer of the effects' stream, and of the music's, on SDL's audio driver of this name.
+int EffectFramesFor(const std::string& driver);
+int MusicFramesFor(const std::string& driver);
+// Whether the effects have a stream of their own on that driver: only a sound server mixes two.
+bool EffectsApartOn(const std::string& driver);
 
 class SdlOutput : public EffectPlayer {
 public:
     struct Settings {
         // The renderings' own rate: nothing to convert.
         int sampleRate = 44100;
-        // 0: as BufferFramesFor chooses for the driver SDL picks.
+        // 0: as EffectFramesFor and MusicFramesFor choose for the driver SDL picks.
         int bufferFrames = 0;
+        int musicFrames = 0;
         // False when the whole audio folder is missing: that was said once already, and each of
         // its files need not say it again.
         bool reportFiles = true;
@@ -61,46 +67,64 @@ public:
     // whoever ends the program must not wait for SDL then, nor run what ends it, but end the
     // process at once.
     bool StillOpening() const;
-    // Once open: the device's buffer and rate.
+    // Once open: the buffer an effect waits for, and the rate.
     int BufferFrames() const;
     int SampleRate() const { return settings_.sampleRate; }
 
     void PlayFile(const std::string& path) override;
+    const EffectVoice& Effects() const { return device_->voice; }
 
 private:
     enum class State { Opening, Open, Failed, Reopening };
-    // What the keeper shares with us. It may outlive us: then it finds us gone, and touches
-    // nothing of ours. The mixer's hook and SDL's event watch are set and taken away only under
-    // mutex, so neither outlives us. Lock order: mutex, then SDL's locks; SDL's audio thread
-    // takes only lostMutex, and nobody calls SDL holding that.
+    // What the keeper and the audio threads share with us. The keeper may outlive us: then it
+    // finds us gone, and touches nothing of ours. The streams play only while we are here: they
+    // are paused, and SDL's event watch is taken away, under mutex as we go. Lock order: mutex,
+    // then SDL's locks, then the voice's; SDL's threads take only lostMutex of ours, and nobody
+    // calls SDL holding that.
     struct Device {
+        explicit Device(SdlMusic& playing) : music(&playing) {}
         mutable std::mutex mutex;
         std::condition_variable settled;
         State state = State::Opening;
         bool gone = false;
-        int bufferFrames = 0;
-        // What wakes the keeper, under lostMutex: the device went away, or we are leaving.
+        SdlMusic* const music;
+        EffectVoice voice;
+        // Set by the keeper under mutex; 0 while closed.
+        SDL_AudioDeviceID musicStream = 0;
+        SDL_AudioDeviceID effectStream = 0;
+        bool effectsApart = false;
+        bool effectsOpening = false;
+        int effectFrames = 0;
+        // What wakes the keeper, under lostMutex: the server went away, an effect waits for its
+        // stream, or we are leaving.
         std::mutex lostMutex;
         std::condition_variable lostOrGone;
         bool lost = false;
+        bool effectWaits = false;
         bool leaving = false;
     };
 
-    // The keeper's whole life: open, then reopen whenever the device goes away, until we are gone.
-    static void Keep(const std::shared_ptr<Device>& device, Settings settings, SdlMusic& music);
-    // SDL's audio and the device, on the given driver of SDL's, or when none is given on the one
-    // chosen and then named there; false, with why, when either fails.
-    static bool Open(Settings& settings, std::string& driver, std::string& why);
-    // While the device plays: true once it has gone away, false once we are leaving.
-    static bool Playing(const std::shared_ptr<Device>& device, const SdlMusic& music);
+    // The keeper's whole life: open, then reopen whenever the server goes away, until we are gone.
+    static void Keep(const std::shared_ptr<Device>& device, Settings settings);
+    // SDL's audio and the music's stream, on the given driver of SDL's, or when none is given on
+    // the one chosen and then named there; false, with why, when either fails.
+    static bool Open(Device& device, Settings& settings, std::string& driver, std::string& why);
+    // While the streams play: opens and closes the effects' stream as effects come and go; true
+    // once the server has gone away, false once we are leaving.
+    static bool Serve(Device& device, const Settings& settings);
+    // Ends the effects' stream once it has been quiet for a while.
+    static void CloseQuietEffects(Device& device, const Settings& settings);
+    static bool OpenEffects(Device& device, const Settings& settings);
+    static void FillMusic(void* device, Uint8* stream, int bytes);
+    static void FillEffects(void* device, Uint8* stream, int bytes);
     static int NoticeRemoval(void* device, SDL_Event* event);
     void WatchTheOpening();
-    Mix_Chunk* Chunk(const std::string& path);
+    std::shared_ptr<const EffectVoice::Samples> Effect(const std::string& path);
 
     const Settings settings_;
     SdlMusic music_;
-    const std::shared_ptr<Device> device_ = std::make_shared<Device>();
-    std::map<std::string, Mix_Chunk*> chunks_;
+    const std::shared_ptr<Device> device_ = std::make_shared<Device>(music_);
+    std::map<std::string, std::shared_ptr<const EffectVoice::Samples>> effects_;
     // Says once that the device is slow to open; ends with us. Started in the constructor's
     // body, once every member it touches is there.
     std::thread watch_;

@@ -7,7 +7,9 @@ usage: server_restart.py <exit_driver> <audio folder with the renderings>
 Starts PulseAudio with a null sink and no hardware in a scratch folder, and the game on it with
 its own choice of SDL's driver. Once the game's stream is on the server, the server is killed and
 started again: the game says once that its sound went away and once that it is back, its stream is
-on the new server with the title music in the sink's monitor, and Exit then ends it with status 0.
+on the new server with the title music in the sink's monitor. A new game's first landing then opens
+the effects' own stream beside the music's, with a buffer the server reports far shorter than the
+music's, and Exit then ends the game with status 0.
 A wait that lasts longer than HANG seconds has hung; how soon the music comes back is the
 benchmark's.
 """
@@ -47,6 +49,11 @@ class Server:
 
     def streams(self):
         return (self.pactl("list", "short", "sink-inputs") or "").splitlines()
+
+    def buffers_ms(self):
+        """Each stream's buffer as the server reports it, oldest stream first."""
+        lines = (self.pactl("list", "sink-inputs") or "").splitlines()
+        return [int(line.split()[2]) / 1000 for line in lines if line.strip().startswith("Buffer Latency:")]
 
     def peak_of_monitor(self, seconds):
         """The loudest sample of what the sink plays, a second at a time until it is music: a new
@@ -96,6 +103,10 @@ def main():
             wait_for("the sound never came back", lambda: any("back" in line for line in said))
             streams = server.streams()
             peak = server.peak_of_monitor(5)
+            game.stdin.write("new_game\n")
+            game.stdin.flush()
+            wait_for("no stream for the effects beside the music", lambda: len(server.streams()) == 2)
+            buffers = server.buffers_ms()
             game.stdin.write("exit\n")
             game.stdin.flush()
             status = game.wait(timeout=HANG)
@@ -109,6 +120,8 @@ def main():
             problems.append(f"{len(streams)} streams of the game on the new server")
         if peak < MUSIC:
             problems.append(f"the new server's monitor peaks at {peak}: no music")
+        if len(buffers) != 2 or buffers[1] * 2 > buffers[0]:
+            problems.append(f"buffers of {buffers} ms: the effects' is not far shorter than the music's")
         if status != 0:
             problems.append(f"status {status}")
         if len(lines) != 2:
