@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "sound/sdl_output.h"
+#include "sound/sound_streams.h"
 
 int main(int argc, char** argv) {
     using namespace std::chrono_literals;
@@ -23,13 +23,13 @@ int main(int argc, char** argv) {
     }
     const std::string click = std::string(argv[1]) + "/sounds/m_click.wav";
     const int count = std::atoi(argv[2]);
-    lumivorne::SdlOutput::Settings settings;
+    lumivorne::SoundStreams::Settings settings;
     if (argc == 5) {
         settings.bufferFrames = std::atoi(argv[3]);
         settings.sampleRate = std::atoi(argv[4]);
     }
     // The music never starts here: what the output posts for it can be dropped.
-    lumivorne::SdlOutput output([](std::function<void()>) {}, settings);
+    lumivorne::SoundStreams output([](std::function<void()>) {}, settings);
     if (!output.WaitUntilOpen()) return 1;
     std::printf("driver %s, %d frames at %d Hz\n", SDL_GetCurrentAudioDriver(), output.BufferFrames(), output.SampleRate());
     // Loads the click and settles the stream before the first click is timed.

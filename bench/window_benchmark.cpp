@@ -382,7 +382,7 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     // As in the game; ended later for the run without pads.
     std::optional<SdlPads> pads(std::in_place, qtHost);
     // The build's audio folder: the program lies one folder deeper than the game's.
-    SdlOutput::Settings sound;
+    SoundStreams::Settings sound;
     const std::string audioFolder = QFile::encodeName(FindAudioFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))).toStdString();
     SdlSound audio(audioFolder, sound);
     MainWindow window(host, audio.Controls(), tables);

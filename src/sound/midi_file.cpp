@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 namespace lumivorne {
 namespace {
@@ -46,6 +47,11 @@ std::vector<char> ReadMidiFile(const std::string& path, const char*& why) {
         return {};
     }
     return bytes;
+}
+
+std::string BesideMidi(const std::string& midiPath, const std::string& ending) {
+    const std::string_view suffix = ".mid";
+    return (midiPath.ends_with(suffix) ? midiPath.substr(0, midiPath.size() - suffix.size()) : midiPath) + ending;
 }
 
 }  // namespace lumivorne

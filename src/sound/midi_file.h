@@ -10,4 +10,7 @@ namespace lumivorne {
 // wrong, for anything else.
 std::vector<char> ReadMidiFile(const std::string& path, const char*& why);
 
+// The file beside a MIDI file with the given ending in place of ".mid".
+std::string BesideMidi(const std::string& midiPath, const std::string& ending);
+
 }  // namespace lumivorne

@@ -8,7 +8,7 @@ namespace lumivorne {
 namespace {
 
 // A missing audio folder is one fault, said in one line, not once for each of its files.
-SdlOutput::Settings CheckFolder(const std::string& audioFolder, SdlOutput::Settings settings) {
+SoundStreams::Settings CheckFolder(const std::string& audioFolder, SoundStreams::Settings settings) {
     std::error_code error;
     if (!std::filesystem::is_directory(audioFolder, error)) {
         settings.report("no audio folder at " + audioFolder + ", playing silent");
@@ -19,7 +19,7 @@ SdlOutput::Settings CheckFolder(const std::string& audioFolder, SdlOutput::Setti
 
 }  // namespace
 
-SdlSound::SdlSound(const std::string& audioFolder, SdlOutput::Settings settings)
+SdlSound::SdlSound(const std::string& audioFolder, SoundStreams::Settings settings)
     : output_(
           [this](std::function<void()> call) {
               // Called on the audio thread: the playlist and the game belong to the GUI thread.

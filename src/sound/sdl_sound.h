@@ -4,7 +4,7 @@
 #include <QObject>
 #include <string>
 
-#include "sound/sdl_output.h"
+#include "sound/sound_streams.h"
 #include "sound/sound_director.h"
 
 namespace lumivorne {
@@ -13,16 +13,16 @@ namespace lumivorne {
 // of the calls its threads hand to the main thread, and the director that plays on them.
 class SdlSound {
 public:
-    explicit SdlSound(const std::string& audioFolder, SdlOutput::Settings settings = {});
+    explicit SdlSound(const std::string& audioFolder, SoundStreams::Settings settings = {});
 
     SoundControls& Controls() { return director_; }
-    SdlOutput& Output() { return output_; }
+    SoundStreams& Output() { return output_; }
 
 private:
     // Receives the calls the audio thread queues for the main thread. Destroyed last: the
     // end-of-track calls still queued for it die with it, after the audio thread has stopped.
     QObject mainThreadCalls_;
-    SdlOutput output_;
+    SoundStreams output_;
     SoundDirector director_;
 };
 

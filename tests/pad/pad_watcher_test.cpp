@@ -15,7 +15,7 @@
 #include "base/sdl_parts.h"
 #include "pad/sdl_pads.h"
 #include "pad/virtual_pad.h"
-#include "sound/sdl_output.h"
+#include "sound/sound_streams.h"
 
 namespace lumivorne {
 namespace {
@@ -163,9 +163,9 @@ TEST(PadWatcher, PadsPlayOnWhenTheSoundCannotStart) {
     std::vector<std::string> soundSaid;
     {
         const Environment noDevice("SDL_AUDIODRIVER", "no-such-device");
-        SdlOutput::Settings settings;
+        SoundStreams::Settings settings;
         settings.report = [&soundSaid](const std::string& line) { soundSaid.push_back(line); };
-        SdlOutput output([](const std::function<void()>&) {}, settings);
+        SoundStreams output([](const std::function<void()>&) {}, settings);
         EXPECT_FALSE(output.WaitUntilOpen());
     }
     ASSERT_EQ(soundSaid.size(), 1U);

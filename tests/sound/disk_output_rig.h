@@ -15,15 +15,15 @@
 #include <vector>
 
 #include "base/fault_report.h"
-#include "sound/sdl_music.h"
-#include "sound/sdl_output.h"
+#include "sound/track_player.h"
+#include "sound/sound_streams.h"
 
 namespace lumivorne::testing {
 
 // Stands in for the GUI thread: calls posted from other threads wait here until the test runs them.
 class CallQueue {
 public:
-    SdlMusic::Poster Poster() {
+    TrackPlayer::Poster Poster() {
         return [this](std::function<void()> call) {
             {
                 std::lock_guard lock(mutex_);
@@ -67,7 +67,7 @@ private:
 class FaultLines {
 public:
     // Settings that report here.
-    SdlOutput::Settings Reporting(SdlOutput::Settings settings = {}) {
+    SoundStreams::Settings Reporting(SoundStreams::Settings settings = {}) {
         settings.report = [this](const std::string& line) {
             std::lock_guard lock(mutex_);
             lines_.push_back(line);

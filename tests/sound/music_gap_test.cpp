@@ -11,7 +11,7 @@
 
 #include "disk_output_rig.h"
 #include "sound/sound_director.h"
-#include "sound/sdl_output.h"
+#include "sound/sound_streams.h"
 #include "test_audio_files.h"
 
 namespace lumivorne {
@@ -63,7 +63,7 @@ protected:
 TEST_P(MusicGapTest, TheNextMusicFollowsTheLastWithoutAGap) {
     const std::string audio = WriteTracks(GetParam());
     {
-        SdlOutput output(calls_.Poster(), {});
+        SoundStreams output(calls_.Poster(), {});
         SoundDirector sound(output, output.Music(), audio);
         ASSERT_TRUE(output.WaitUntilOpen());
         WaitForTheTitle();
@@ -86,7 +86,7 @@ TEST_P(MusicGapTest, TheNextMusicFollowsTheLastWithoutAGap) {
 // Music off fades the music out and music on fades it in: a cut mid-note is a click.
 TEST_P(MusicGapTest, MusicOffAndOnFadeInsteadOfCutting) {
     const std::string audio = WriteTracks(GetParam());
-    SdlOutput output(calls_.Poster(), {});
+    SoundStreams output(calls_.Poster(), {});
     SoundDirector sound(output, output.Music(), audio);
     ASSERT_TRUE(output.WaitUntilOpen());
     WaitForTheTitle();
@@ -129,7 +129,7 @@ TEST_P(MusicGapTest, ABrokenTrackSkipsOnlyItself) {
     }
     testing::FaultLines faults;
     {
-        SdlOutput output(calls_.Poster(), faults.Reporting());
+        SoundStreams output(calls_.Poster(), faults.Reporting());
         SoundDirector sound(output, output.Music(), audio);
         ASSERT_TRUE(output.WaitUntilOpen());
         WaitForTheTitle();
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Sound, MusicGapTest, ::testing::Values(Path::Rendered, 
 // track meets the next to the sample, as the title meets its own start.
 TEST_F(MusicGapTest, TheTitleFadesIntoTheGameWhoseTracksJoinToTheSample) {
     const std::string audio = WriteTracks(Path::Rendered);
-    SdlOutput output(calls_.Poster(), {});
+    SoundStreams output(calls_.Poster(), {});
     SoundDirector sound(output, output.Music(), audio);
     ASSERT_TRUE(output.WaitUntilOpen());
     WaitForTheTitle();

@@ -8,7 +8,7 @@
 
 #include "disk_output_rig.h"
 #include "sound/sound_director.h"
-#include "sound/sdl_output.h"
+#include "sound/sound_streams.h"
 #include "test_audio_files.h"
 
 namespace lumivorne {
@@ -46,7 +46,7 @@ protected:
 // that says the SoundFont is there, never from inside the call that asked for it.
 TEST_F(SoundFontLoadTest, TheEventLoopRunsOnWhileTheSoundFontLoads) {
     const std::string audio = WriteTracks(false);
-    SdlOutput output(calls_.Poster(), {});
+    SoundStreams output(calls_.Poster(), {});
     SoundDirector sound(output, output.Music(), audio);
     ASSERT_TRUE(output.WaitUntilOpen());
     // The device is open: this starts the title.
@@ -69,7 +69,7 @@ class WhatHappensDuringTheLoad : public SoundFontLoadTest, public ::testing::Wit
 TEST_P(WhatHappensDuringTheLoad, OnlyTheMusicAskedForLastIsHeard) {
     const DuringTheLoad& when = GetParam();
     const std::string audio = WriteTracks(when.renderedGameTrack);
-    SdlOutput output(calls_.Poster(), {});
+    SoundStreams output(calls_.Poster(), {});
     SoundDirector sound(output, output.Music(), audio);
     ASSERT_TRUE(output.WaitUntilOpen());
     calls_.RunAll();

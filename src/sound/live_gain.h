@@ -7,15 +7,12 @@
 
 namespace lumivorne {
 
-// The file beside a MIDI file with the given ending in place of ".mid".
-std::string BesideMidi(const std::string& midiPath, const std::string& ending);
-
 // What a level file names the MIDI file it was measured on by: the FNV-1a hash of its bytes.
 std::uint64_t MidiHash(const std::vector<char>& midi);
 
 // The gain the live player gives a MIDI file: the one the build measured for it ("trackNN.level"
 // beside it: the FNV-1a hash of the file's bytes and the gain), or 1 for any file it was not
 // measured on, which then plays at the synthesizer's normal level.
-double LiveLevel(const std::string& midiPath, const std::vector<char>& midi);
+double LiveGain(const std::string& midiPath, const std::vector<char>& midi);
 
 }  // namespace lumivorne

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sound/sdl_output.h"
+#include "sound/sound_streams.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +26,11 @@ std::string Joined(const std::vector<std::string>& lines) {
     return joined;
 }
 
-using SdlOutputTest = testing::DiskOutputTest;
+using SoundStreamsTest = testing::DiskOutputTest;
 
-TEST_F(SdlOutputTest, MusicAndEffectsAreHeardAndMusicOffIsSilence) {
+TEST_F(SoundStreamsTest, MusicAndEffectsAreHeardAndMusicOffIsSilence) {
     testing::WriteAudioFolder(folder_ + "/audio", 20000);
-    SdlOutput output(calls_.Poster(), {});
+    SoundStreams output(calls_.Poster(), {});
     SoundDirector sound(output, output.Music(), folder_ + "/audio");
     ASSERT_TRUE(output.WaitUntilOpen());
     calls_.RunAll();
@@ -47,7 +47,7 @@ TEST_F(SdlOutputTest, MusicAndEffectsAreHeardAndMusicOffIsSilence) {
     EXPECT_GT(PeakOfNext(kBytesPerSecond), kAudible) << "music on again";
 }
 
-TEST_F(SdlOutputTest, ATrackThatEndsAsMusicGoesOffStartsAgainWithIt) {
+TEST_F(SoundStreamsTest, ATrackThatEndsAsMusicGoesOffStartsAgainWithIt) {
     const std::string audio = folder_ + "/audio";
     testing::WriteAudioFolder(audio, 1000);
     const std::vector<double> frequencies{440, 523.25, 659.26};
@@ -55,7 +55,7 @@ TEST_F(SdlOutputTest, ATrackThatEndsAsMusicGoesOffStartsAgainWithIt) {
         const std::string name = audio + "/music/track0" + std::to_string(track);
         testing::WriteHeldNote(name + ".mid", 500, track == 1 ? 72 : 76, 16);
     }
-    SdlOutput output(calls_.Poster(), {});
+    SoundStreams output(calls_.Poster(), {});
     SoundDirector sound(output, output.Music(), audio);
     ASSERT_TRUE(output.WaitUntilOpen());
     calls_.RunAll();
@@ -73,7 +73,7 @@ TEST_F(SdlOutputTest, ATrackThatEndsAsMusicGoesOffStartsAgainWithIt) {
     EXPECT_EQ(heard, (std::vector<int>{1, 2})) << "track01 again, then track02";
 }
 
-TEST_F(SdlOutputTest, MissingAndBrokenFilesLeaveTheGameSilentWithOneLineEach) {
+TEST_F(SoundStreamsTest, MissingAndBrokenFilesLeaveTheGameSilentWithOneLineEach) {
     // No sounds, no game tracks, and a corrupt title track.
     fs::create_directories(folder_ + "/audio/music");
     {
@@ -82,7 +82,7 @@ TEST_F(SdlOutputTest, MissingAndBrokenFilesLeaveTheGameSilentWithOneLineEach) {
     }
     testing::FaultLines faults;
     {
-        SdlOutput output(calls_.Poster(), faults.Reporting());
+        SoundStreams output(calls_.Poster(), faults.Reporting());
         SoundDirector sound(output, output.Music(), folder_ + "/audio");
         EXPECT_TRUE(output.WaitUntilOpen());
         calls_.RunAll();
@@ -100,7 +100,7 @@ TEST_F(SdlOutputTest, MissingAndBrokenFilesLeaveTheGameSilentWithOneLineEach) {
     EXPECT_NE(errors.find("track00.mid is not a MIDI file"), std::string::npos) << errors;
 }
 
-TEST_F(SdlOutputTest, ABrokenRenderingGivesWayToItsMidiFile) {
+TEST_F(SoundStreamsTest, ABrokenRenderingGivesWayToItsMidiFile) {
     testing::WriteAudioFolder(folder_ + "/audio", 20000);
     {
         std::ofstream broken(folder_ + "/audio/music/track00.flac", std::ios::binary);
@@ -108,7 +108,7 @@ TEST_F(SdlOutputTest, ABrokenRenderingGivesWayToItsMidiFile) {
     }
     testing::FaultLines faults;
     {
-        SdlOutput output(calls_.Poster(), faults.Reporting());
+        SoundStreams output(calls_.Poster(), faults.Reporting());
         SoundDirector sound(output, output.Music(), folder_ + "/audio");
         ASSERT_TRUE(output.WaitUntilOpen());
         calls_.RunAll();
@@ -121,13 +121,13 @@ TEST_F(SdlOutputTest, ABrokenRenderingGivesWayToItsMidiFile) {
     EXPECT_NE(errors.find("track00.flac"), std::string::npos) << errors;
 }
 
-TEST_F(SdlOutputTest, WithoutASoundFontEffectsStillPlay) {
+TEST_F(SoundStreamsTest, WithoutASoundFontEffectsStillPlay) {
     testing::WriteAudioFolder(folder_ + "/audio", 20000);
-    SdlOutput::Settings noSoundFont;
+    SoundStreams::Settings noSoundFont;
     noSoundFont.soundFonts = {folder_ + "/missing.sf2"};
     testing::FaultLines faults;
     {
-        SdlOutput output(calls_.Poster(), faults.Reporting(noSoundFont));
+        SoundStreams output(calls_.Poster(), faults.Reporting(noSoundFont));
         SoundDirector sound(output, output.Music(), folder_ + "/audio");
         EXPECT_TRUE(output.WaitUntilOpen());
         calls_.RunAll();
@@ -142,12 +142,12 @@ TEST_F(SdlOutputTest, WithoutASoundFontEffectsStillPlay) {
     EXPECT_NE(errors.find("missing.sf2"), std::string::npos) << errors;
 }
 
-TEST_F(SdlOutputTest, WithoutASoundDeviceTheGameRunsSilent) {
+TEST_F(SoundStreamsTest, WithoutASoundDeviceTheGameRunsSilent) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     testing::WriteAudioFolder(folder_ + "/audio", 2000);
     testing::FaultLines faults;
     {
-        SdlOutput output(calls_.Poster(), faults.Reporting());
+        SoundStreams output(calls_.Poster(), faults.Reporting());
         SoundDirector sound(output, output.Music(), folder_ + "/audio");
         EXPECT_FALSE(output.WaitUntilOpen());
         sound.PlayEffect(Effect::Click);

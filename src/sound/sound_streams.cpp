@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sound/sdl_output.h"
+#include "sound/sound_streams.h"
 
 #include <alsa/asoundlib.h>
 
@@ -40,15 +40,18 @@ int EffectFramesFor(const std::string& driver) {
 }
 
 int MusicFramesFor(const std::string& driver) {
-    // The music waits for nothing but Music On, which must be heard within 150 ms; the longer its
-    // buffer, the less the server wakes for it (bench/sound_servers.py).
+    // The longer the music's buffer, the less the server wakes for it; but Music On is heard only
+    // after what the buffer holds, and must be within 150 ms. Measured here on the title screen
+    // (bench/sound_servers.py, null sinks), the server woke 200 times a second at 4096 frames
+    // (93 ms), 80 at 8192, 34 at 16384 and 17 at 32768 on PulseAudio; PipeWire's graph woke about
+    // 50 times at any of them, the game's own threads 15-40.
     if (ThroughServer(driver)) return 4096;
     return EffectFramesFor(driver);
 }
 
 bool EffectsApartOn(const std::string& driver) { return ThroughServer(driver); }
 
-SdlOutput::SdlOutput(SdlMusic::Poster postToGuiThread, Settings settings)
+SoundStreams::SoundStreams(TrackPlayer::Poster postToGuiThread, Settings settings)
     : settings_(std::move(settings)), music_(std::move(postToGuiThread), settings_.soundFonts, settings_.report) {
     if (!settings_.reportFiles) music_.QuietAboutFiles();
     // Detached: a server that never answers keeps it inside SDL for good, and nobody may wait for
@@ -61,7 +64,7 @@ SdlOutput::SdlOutput(SdlMusic::Poster postToGuiThread, Settings settings)
     watch_ = std::thread([this] { WatchTheOpening(); });
 }
 
-SdlOutput::~SdlOutput() {
+SoundStreams::~SoundStreams() {
     {
         std::lock_guard lock(device_->mutex);
         device_->gone = true;
@@ -87,7 +90,7 @@ SdlOutput::~SdlOutput() {
     // must not wait. The game opens one output for its whole run.
 }
 
-bool SdlOutput::Open(Device& device, Settings& settings, std::string& driver, std::string& why) {
+bool SoundStreams::Open(Device& device, Settings& settings, std::string& driver, std::string& why) {
     bool started = false;
     if (!driver.empty()) {
         started = StartSdlAudioOn(driver.c_str(), why);
@@ -134,7 +137,7 @@ bool SdlOutput::Open(Device& device, Settings& settings, std::string& driver, st
     return true;
 }
 
-void SdlOutput::Keep(const std::shared_ptr<Device>& device, Settings settings) {
+void SoundStreams::Keep(const std::shared_ptr<Device>& device, Settings settings) {
     // Gone: we are not to be touched, and the process is ending.
     // The streams it took away, closed once the lock is let go: a server that hangs may hold
     // their closing, and an effect starting must not wait for that.
@@ -192,7 +195,7 @@ void SdlOutput::Keep(const std::shared_ptr<Device>& device, Settings settings) {
     }
 }
 
-bool SdlOutput::Serve(Device& device, const Settings& settings) {
+bool SoundStreams::Serve(Device& device, const Settings& settings) {
     // SDL's PulseAudio driver reports a server that went away; its PipeWire driver (2.26) does
     // not, but its stream then asks for no more sound. So a look once a second, and two in a row
     // with nothing asked of the music take the server for gone.
@@ -221,7 +224,7 @@ bool SdlOutput::Serve(Device& device, const Settings& settings) {
     }
 }
 
-bool SdlOutput::OpenEffects(Device& device, const Settings& settings) {
+bool SoundStreams::OpenEffects(Device& device, const Settings& settings) {
     {
         std::lock_guard lock(device.mutex);
         if (device.gone) return true;
@@ -245,7 +248,7 @@ bool SdlOutput::OpenEffects(Device& device, const Settings& settings) {
     return true;
 }
 
-void SdlOutput::CloseQuietEffects(Device& device, const Settings& settings) {
+void SoundStreams::CloseQuietEffects(Device& device, const Settings& settings) {
     const auto quiet = [&] {
         return static_cast<double>(device.voice.QuietFills()) * settings.bufferFrames >= kEffectsLingerSeconds * settings.sampleRate;
     };
@@ -259,18 +262,18 @@ void SdlOutput::CloseQuietEffects(Device& device, const Settings& settings) {
     SDL_CloseAudioDevice(stream);
 }
 
-void SdlOutput::FillMusic(void* device, Uint8* stream, int bytes) {
+void SoundStreams::FillMusic(void* device, Uint8* stream, int bytes) {
     auto* shared = static_cast<Device*>(device);
-    SdlMusic::Fill(shared->music, stream, bytes);
+    TrackPlayer::Fill(shared->music, stream, bytes);
     if (!shared->effectsApart) shared->voice.MixInto(reinterpret_cast<std::int16_t*>(stream), bytes / (kChannels * 2));
 }
 
-void SdlOutput::FillEffects(void* device, Uint8* stream, int bytes) {
+void SoundStreams::FillEffects(void* device, Uint8* stream, int bytes) {
     std::memset(stream, 0, static_cast<std::size_t>(bytes));
     static_cast<Device*>(device)->voice.MixInto(reinterpret_cast<std::int16_t*>(stream), bytes / (kChannels * 2));
 }
 
-int SdlOutput::NoticeRemoval(void* device, SDL_Event* event) {
+int SoundStreams::NoticeRemoval(void* device, SDL_Event* event) {
     // On SDL's audio thread, which must not wait for us: the keeper closes the streams.
     if (event->type == SDL_AUDIODEVICEREMOVED && event->adevice.iscapture == 0) {
         auto* shared = static_cast<Device*>(device);
@@ -283,30 +286,30 @@ int SdlOutput::NoticeRemoval(void* device, SDL_Event* event) {
     return 1;
 }
 
-void SdlOutput::WatchTheOpening() {
+void SoundStreams::WatchTheOpening() {
     std::unique_lock lock(device_->mutex);
     const bool settled = device_->settled.wait_for(lock, settings_.patience,
                                                    [this] { return device_->gone || device_->state != State::Opening; });
     if (!settled) settings_.report("the sound server does not answer, playing silent");
 }
 
-bool SdlOutput::WaitUntilOpen() {
+bool SoundStreams::WaitUntilOpen() {
     std::unique_lock lock(device_->mutex);
     device_->settled.wait(lock, [this] { return device_->state == State::Open || device_->state == State::Failed; });
     return device_->state == State::Open;
 }
 
-bool SdlOutput::StillOpening() const {
+bool SoundStreams::StillOpening() const {
     std::lock_guard lock(device_->mutex);
     return device_->state == State::Opening || device_->state == State::Reopening || device_->effectsOpening;
 }
 
-int SdlOutput::BufferFrames() const {
+int SoundStreams::BufferFrames() const {
     std::lock_guard lock(device_->mutex);
     return device_->effectFrames;
 }
 
-std::shared_ptr<const EffectVoice::Samples> SdlOutput::Effect(const std::string& path) {
+std::shared_ptr<const EffectVoice::Samples> SoundStreams::Effect(const std::string& path) {
     const auto known = effects_.find(path);
     if (known != effects_.end()) return known->second;
     std::string why;
@@ -316,7 +319,7 @@ std::shared_ptr<const EffectVoice::Samples> SdlOutput::Effect(const std::string&
     return samples;
 }
 
-void SdlOutput::PlayFile(const std::string& path) {
+void SoundStreams::PlayFile(const std::string& path) {
     // Held throughout: the keeper closes no stream under an effect starting.
     std::lock_guard lock(device_->mutex);
     if (device_->state != State::Open) return;

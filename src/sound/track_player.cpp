@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sound/sdl_music.h"
+#include "sound/track_player.h"
 
 #include <filesystem>
 #include <thread>
 #include <utility>
 
-#include "sound/live_level.h"
+#include "sound/live_gain.h"
 #include "sound/midi_file.h"
 
 namespace lumivorne {
@@ -22,12 +22,12 @@ std::string RenderingOf(const std::string& midiPath) { return BesideMidi(midiPat
 
 }  // namespace
 
-SdlMusic::SdlMusic(Poster postToGuiThread, std::vector<std::string> soundFonts, FaultReport report)
+TrackPlayer::TrackPlayer(Poster postToGuiThread, std::vector<std::string> soundFonts, FaultReport report)
     : post_(std::move(postToGuiThread)), soundFonts_(std::move(soundFonts)), report_(std::move(report)), handoff_(std::make_shared<Handoff>()) {
     handoff_->post = post_;
 }
 
-SdlMusic::~SdlMusic() {
+TrackPlayer::~TrackPlayer() {
     {
         // A SoundFont still loading is left to finish alone, unheard: exit never waits for it.
         std::lock_guard lock(handoff_->mutex);
@@ -35,14 +35,14 @@ SdlMusic::~SdlMusic() {
     }
 }
 
-void SdlMusic::DeviceOpened(int sampleRate) {
+void TrackPlayer::DeviceOpened(int sampleRate) {
     post_([this, sampleRate] {
         sampleRate_ = sampleRate;
         if (pending_ && !paused_) Start();
     });
 }
 
-void SdlMusic::Play(const std::string& path, Repeat repeat) {
+void TrackPlayer::Play(const std::string& path, Repeat repeat) {
     paused_ = false;
     if (following_ && path == path_ && repeat == Repeat::Once) {
         // Already playing from its start, joined to the track before it.
@@ -66,19 +66,19 @@ void SdlMusic::Play(const std::string& path, Repeat repeat) {
     Start();
 }
 
-void SdlMusic::Queue(const std::string& path) {
+void TrackPlayer::Queue(const std::string& path) {
     queuedPath_ = path;
     HandQueued();
 }
 
-void SdlMusic::HandQueued() {
+void TrackPlayer::HandQueued() {
     if (queuedPath_.empty() || pending_ || source_ != Source::Rendered) return;
     // A track without a playable rendering starts in its turn, after the end is reported.
     std::string why;
     if (std::unique_ptr<RenderedTrack> next = RenderedTrack::Open(RenderingOf(queuedPath_), sampleRate_, why)) stream_.Queue(std::move(next));
 }
 
-void SdlMusic::Start() {
+void TrackPlayer::Start() {
     pending_ = false;
     endReported_ = false;
     if (StartRendered(path_)) {
@@ -89,7 +89,7 @@ void SdlMusic::Start() {
     }
 }
 
-void SdlMusic::StartMidi() {
+void TrackPlayer::StartMidi() {
     const LiveStart live = StartLive(path_);
     if (live == LiveStart::Started) {
         source_ = Source::Live;
@@ -108,7 +108,7 @@ void SdlMusic::StartMidi() {
     });
 }
 
-std::unique_ptr<RenderedTrack> SdlMusic::OpenRendering(const std::string& midiPath) {
+std::unique_ptr<RenderedTrack> TrackPlayer::OpenRendering(const std::string& midiPath) {
     const std::string rendering = RenderingOf(midiPath);
     std::error_code error;
     // A MIDI file without a rendering (one a player put there) is no fault.
@@ -119,14 +119,14 @@ std::unique_ptr<RenderedTrack> SdlMusic::OpenRendering(const std::string& midiPa
     return track;
 }
 
-bool SdlMusic::StartRendered(const std::string& path) {
+bool TrackPlayer::StartRendered(const std::string& path) {
     std::unique_ptr<RenderedTrack> track = OpenRendering(path);
     if (!track) return false;
     stream_.PlayRendered(std::move(track), repeat_);
     return true;
 }
 
-SdlMusic::LiveStart SdlMusic::StartLive(const std::string& path) {
+TrackPlayer::LiveStart TrackPlayer::StartLive(const std::string& path) {
     const char* why = nullptr;
     std::vector<char> midi = ReadMidiFile(path, why);
     if (why != nullptr) {
@@ -137,13 +137,13 @@ SdlMusic::LiveStart SdlMusic::StartLive(const std::string& path) {
     if (synth_ == Synth::Unloaded) LoadSynth();
     if (synth_ == Synth::Loading) return LiveStart::Waiting;
     if (synth_ == Synth::Failed) return LiveStart::Unplayable;
-    const double level = LiveLevel(path, midi);
+    const double level = LiveGain(path, midi);
     live_->Start(std::move(midi), repeat_, level);
     stream_.PlayLive();
     return LiveStart::Started;
 }
 
-void SdlMusic::LoadSynth() {
+void TrackPlayer::LoadSynth() {
     synth_ = Synth::Loading;
     // Detached: it holds the synthesizer and the handoff, so it may outlive us.
     std::thread([this, live = live_, handoff = handoff_, soundFonts = soundFonts_, sampleRate = sampleRate_] {
@@ -161,13 +161,13 @@ void SdlMusic::LoadSynth() {
     }).detach();
 }
 
-void SdlMusic::Pause() {
+void TrackPlayer::Pause() {
     paused_ = true;
     // Silent, the stream keeps its place and neither decodes nor synthesizes.
     stream_.FadeOut(sampleRate_ * kSwitchFadeMs / 1000);
 }
 
-void SdlMusic::Resume() {
+void TrackPlayer::Resume() {
     paused_ = false;
     if (pending_) {
         if (sampleRate_ != 0 && !stream_.Audible()) Start();
@@ -180,12 +180,12 @@ void SdlMusic::Resume() {
     stream_.FadeIn(sampleRate_ * kSwitchFadeMs / 1000);
 }
 
-void SdlMusic::AfterFade() {
+void TrackPlayer::AfterFade() {
     // The fade that made way for the track asked for since.
     if (pending_ && !paused_ && !stream_.Audible()) Start();
 }
 
-void SdlMusic::CheckEnd() {
+void TrackPlayer::CheckEnd() {
     if (stream_.TakeFollowed()) {
         // The queued track took over at the end of the last: that end is the playlist's turn.
         path_ = std::exchange(queuedPath_, std::string());
@@ -220,18 +220,18 @@ void SdlMusic::CheckEnd() {
     Report(end);
 }
 
-void SdlMusic::Report(TrackEnd end) {
+void TrackPlayer::Report(TrackEnd end) {
     endReported_ = true;
     if (onTrackEnd_) onTrackEnd_(end);
 }
 
-void SdlMusic::ReportOnce(const std::string& path, const std::string& why) {
+void TrackPlayer::ReportOnce(const std::string& path, const std::string& why) {
     if (quiet_ || !reported_.insert(path).second) return;
     report_("the music file " + path + " " + why);
 }
 
-void SdlMusic::Fill(void* music, Uint8* stream, int bytes) {
-    auto* self = static_cast<SdlMusic*>(music);
+void TrackPlayer::Fill(void* music, Uint8* stream, int bytes) {
+    auto* self = static_cast<TrackPlayer*>(music);
     self->buffersFilled_.fetch_add(1, std::memory_order_relaxed);
     const MusicStream::Events events = self->stream_.Fill(reinterpret_cast<std::int16_t*>(stream), bytes / 4);
     // Posted once the stream has let go of its lock.

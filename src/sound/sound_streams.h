@@ -15,7 +15,7 @@
 #include "base/fault_report.h"
 #include "sound/effect_player.h"
 #include "sound/effect_voice.h"
-#include "sound/sdl_music.h"
+#include "sound/track_player.h"
 
 namespace lumivorne {
 
@@ -37,7 +37,7 @@ int MusicFramesFor(const std::string& driver);
 // Whether the effects have a stream of their own on that driver: only a sound server mixes two.
 bool EffectsApartOn(const std::string& driver);
 
-class SdlOutput : public EffectPlayer {
+class SoundStreams : public EffectPlayer {
 public:
     struct Settings {
         // The renderings' own rate: nothing to convert.
@@ -54,12 +54,12 @@ public:
         std::chrono::milliseconds patience{2000};
     };
 
-    SdlOutput(SdlMusic::Poster postToGuiThread, Settings settings);
-    ~SdlOutput() override;
-    SdlOutput(const SdlOutput&) = delete;
-    SdlOutput& operator=(const SdlOutput&) = delete;
+    SoundStreams(TrackPlayer::Poster postToGuiThread, Settings settings);
+    ~SoundStreams() override;
+    SoundStreams(const SoundStreams&) = delete;
+    SoundStreams& operator=(const SoundStreams&) = delete;
 
-    SdlMusic& Music() { return music_; }
+    TrackPlayer& Music() { return music_; }
     // Waits until the device has opened or failed to; true when it is open.
     bool WaitUntilOpen();
     // Whether the device is still opening, or opening again after it went away. The keeper may
@@ -82,12 +82,12 @@ private:
     // then SDL's locks, then the voice's; SDL's threads take only lostMutex of ours, and nobody
     // calls SDL holding that.
     struct Device {
-        explicit Device(SdlMusic& playing) : music(&playing) {}
+        explicit Device(TrackPlayer& playing) : music(&playing) {}
         mutable std::mutex mutex;
         std::condition_variable settled;
         State state = State::Opening;
         bool gone = false;
-        SdlMusic* const music;
+        TrackPlayer* const music;
         EffectVoice voice;
         // Set by the keeper under mutex; 0 while closed.
         SDL_AudioDeviceID musicStream = 0;
@@ -122,7 +122,7 @@ private:
     std::shared_ptr<const EffectVoice::Samples> Effect(const std::string& path);
 
     const Settings settings_;
-    SdlMusic music_;
+    TrackPlayer music_;
     const std::shared_ptr<Device> device_ = std::make_shared<Device>(music_);
     std::map<std::string, std::shared_ptr<const EffectVoice::Samples>> effects_;
     // Says once that the device is slow to open; ends with us. Started in the constructor's

@@ -36,16 +36,16 @@ namespace lumivorne {
 // Lock order: SDL's audio device lock, then the stream's mutex, then LiveMusic's mutex; the loader's
 // handoff mutex, then the poster's queue. The GUI thread never calls into SDL while holding either
 // mutex, and nothing posts under them.
-class SdlMusic : public MusicPlayer {
+class TrackPlayer : public MusicPlayer {
 public:
     using Poster = std::function<void(std::function<void()>)>;
 
     // The poster hands a call to the GUI thread; the report hears of files that cannot be played
     // and of a missing SoundFont, each once.
-    SdlMusic(Poster postToGuiThread, std::vector<std::string> soundFonts, FaultReport report);
-    ~SdlMusic() override;
-    SdlMusic(const SdlMusic&) = delete;
-    SdlMusic& operator=(const SdlMusic&) = delete;
+    TrackPlayer(Poster postToGuiThread, std::vector<std::string> soundFonts, FaultReport report);
+    ~TrackPlayer() override;
+    TrackPlayer(const TrackPlayer&) = delete;
+    TrackPlayer& operator=(const TrackPlayer&) = delete;
 
     // From the thread that opened the device: the track asked for meanwhile starts on the GUI thread.
     void DeviceOpened(int sampleRate);

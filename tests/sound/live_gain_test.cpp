@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sound/live_level.h"
+#include "sound/live_gain.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "disk_output_rig.h"
 #include "sound/sound_director.h"
-#include "sound/sdl_output.h"
+#include "sound/sound_streams.h"
 #include "test_audio_files.h"
 
 namespace lumivorne {
@@ -40,12 +40,12 @@ int TypicalPeak(const std::vector<std::int16_t>& samples) {
     return peaks[peaks.size() / 2];
 }
 
-using LiveLevelTest = testing::DiskOutputTest;
+using LiveGainTest = testing::DiskOutputTest;
 
 // The title is the file the build measured, at twice the synthesizer's gain; track01 has a level
 // file too, but one measured on another file, as when a player puts their own MIDI file there.
 // Both hold the same note.
-TEST_F(LiveLevelTest, OurTrackPlaysAtItsMeasuredGainAndAnyOtherFileAtTheSynthesizersOwn) {
+TEST_F(LiveGainTest, OurTrackPlaysAtItsMeasuredGainAndAnyOtherFileAtTheSynthesizersOwn) {
     const std::string audio = folder_ + "/audio";
     testing::WriteAudioFolder(audio, 1000);
     const std::string music = audio + "/music/";
@@ -55,7 +55,7 @@ TEST_F(LiveLevelTest, OurTrackPlaysAtItsMeasuredGainAndAnyOtherFileAtTheSynthesi
     WriteLevel(music + "track00.level", title, 2.0);
     WriteLevel(music + "track01.level", title, 2.0);
 
-    SdlOutput output(calls_.Poster(), {});
+    SoundStreams output(calls_.Poster(), {});
     SoundDirector sound(output, output.Music(), audio);
     ASSERT_TRUE(output.WaitUntilOpen());
     RunOnceLoaded();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sound/live_level.h"
+#include "sound/live_gain.h"
 
 #include <fstream>
-#include <string_view>
+
+#include "sound/midi_file.h"
 
 namespace lumivorne {
 std::uint64_t MidiHash(const std::vector<char>& midi) {
@@ -11,12 +12,7 @@ std::uint64_t MidiHash(const std::vector<char>& midi) {
     return hash;
 }
 
-std::string BesideMidi(const std::string& midiPath, const std::string& ending) {
-    const std::string_view suffix = ".mid";
-    return (midiPath.ends_with(suffix) ? midiPath.substr(0, midiPath.size() - suffix.size()) : midiPath) + ending;
-}
-
-double LiveLevel(const std::string& midiPath, const std::vector<char>& midi) {
+double LiveGain(const std::string& midiPath, const std::vector<char>& midi) {
     std::ifstream file(BesideMidi(midiPath, ".level"));
     std::uint64_t hash = 0;
     double gain = 1.0;
