@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The game's sound where players hear it: through real sound servers, next to a playing Quadrapassel.
 
-usage: bench/sound_servers.py BUILD [cpu] [latency] [underruns] [options]
+usage: bench/sound_servers.py BUILD [cpu] [latency] [switch] [underruns] [options]
 
-BUILD is a release build folder with the targets lumivorne and effect_clicks built
-(cmake -DCMAKE_BUILD_TYPE=Release; cmake --build BUILD -t lumivorne effect_clicks). Run by hand,
+BUILD is a release build folder with the targets lumivorne, effect_clicks and music_switch built
+(cmake -DCMAKE_BUILD_TYPE=Release; cmake --build BUILD -t lumivorne effect_clicks music_switch). Run by hand,
 as root on Debian: the script installs what it lacks with apt-get (pulseaudio pulseaudio-utils
 pipewire pipewire-pulse wireplumber dbus quadrapassel xvfb xdotool openbox). It starts
 and stops everything itself, each in its own folder under /tmp/lumivorne-sound-servers: an Xvfb
@@ -35,6 +35,11 @@ latency    Effect latency to the server's mix: effect_clicks plays the click at 
            its PlayFile time: an upper bound on when the server mixed it. --settings FRAMES@RATE,...
            tries other buffers than the game's own choice; --driver names SDL's driver instead of
            the game's choice (pulseaudio on PulseAudio, pipewire on PipeWire).
+switch     Music Off and On (--switches times, default 8): music_switch plays the title music and
+           switches it off and on at irregular moments, each off for longer than the music's stream
+           lingers, and prints the steady clock before each switch; the null sink's monitor is
+           recorded as for latency. Prints how soon the mix falls silent after Music Off, and how
+           soon the music is heard there after Music On.
 underruns  Both servers side by side, the game's title music playing on each for --minutes
            (default 2); with --busy, a `sha256sum /dev/zero` keeps one core busy meanwhile. Counts
            gaps in the recorded monitor (digital silence of 2 ms or more inside the music, which
@@ -472,6 +477,56 @@ def latency(build, servers, settings, count, driver):
             server.stop()
 
 
+def quiet_from(samples, index, threshold=300, frames=2000):
+    """The first sample from index on that starts a run of quiet frames."""
+    run = 0
+    for at in range(index, len(samples)):
+        run = run + 1 if abs(samples[at]) < threshold else 0
+        if run == frames:
+            return at - frames + 1
+    return None
+
+
+def arrival(ends, index):
+    return next(at for end, at in ends if end > index)
+
+
+def switch(build, servers, count, driver):
+    """Music Off and On: from the switch until the server's mix falls silent, and until it sounds."""
+    for server in servers:
+        server.start()
+        try:
+            recorder = Recorder(server)
+            recorder.start()
+            time.sleep(0.5)
+            out = subprocess.run([str(build / "bench/music_switch"), str(build / "audio"), str(count)],
+                                 env=game_env(driver, **server.client_env()), capture_output=True, text=True).stdout
+            time.sleep(0.5)
+            recorder.stop()
+            samples, ends = recorder.left()
+            heard = onsets(samples, ends)
+            offs, ons = [], []
+            for line in out.splitlines():
+                what, at = line.split()
+                at = int(at)
+                if what == "on":
+                    after = [moment for moment in heard if moment > at]
+                    if after and after[0] - at < 1e9:
+                        ons.append((after[0] - at) / 1e6)
+                    continue
+                first = next((end for end, moment in ends if moment > at), None)
+                silent = quiet_from(samples, first) if first is not None else None
+                if silent is not None:
+                    offs.append((arrival(ends, silent) - at) / 1e6)
+            for name, delays in (("Music Off silent", offs), ("Music On heard", ons)):
+                delays.sort()
+                figures = (f"median {statistics.median(delays):5.1f} ms  max {delays[-1]:5.1f} ms" if delays
+                           else "never")
+                print(f"{server.name:10s} {name:16s} {len(delays):2d}/{count}  {figures}", flush=True)
+        finally:
+            server.stop()
+
+
 def gaps(data, rate, shortest_ms=2):
     """Runs of digital silence (both channels) of at least shortest_ms between sounding stretches,
     as (start frame, milliseconds)."""
@@ -538,13 +593,14 @@ def underruns(build, servers, minutes, busy, beside):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("build", type=pathlib.Path)
-    parser.add_argument("what", nargs="*", default=["cpu", "latency"], choices=["cpu", "latency", "underruns"])
+    parser.add_argument("what", nargs="*", default=["cpu", "latency", "switch"], choices=["cpu", "latency", "switch", "underruns"])
     parser.add_argument("--servers", default="pulseaudio,pipewire")
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--seconds", type=float, default=20)
     parser.add_argument("--settings", default="game", help="FRAMES@RATE,... or game (the game's own choice)")
     parser.add_argument("--clicks", type=int, default=40)
-    parser.add_argument("--driver", help="SDL's audio driver for latency, instead of the game's choice")
+    parser.add_argument("--switches", type=int, default=8)
+    parser.add_argument("--driver", help="SDL's audio driver for latency and switch, instead of the game's choice")
     parser.add_argument("--minutes", type=float, default=2)
     parser.add_argument("--busy", action="store_true", help="cpu, underruns: keep one core busy meanwhile")
     parser.add_argument("--beside", type=int, help="underruns: on PulseAudio also a stream of this many frames")
@@ -560,6 +616,8 @@ def main():
             cpu(build, servers, args.rounds, args.seconds, args.busy)
         if "latency" in args.what:
             latency(build, servers, args.settings.split(","), args.clicks, args.driver)
+        if "switch" in args.what:
+            switch(build, servers, args.switches, args.driver)
         if "underruns" in args.what:
             underruns(build, servers, args.minutes, args.busy, args.beside)
     finally:

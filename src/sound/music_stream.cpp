@@ -50,6 +50,12 @@ void MusicStream::FadeOut(int frames) {
     if (gain_ > 0.0) step_ = -1.0 / std::max(1, frames);
 }
 
+void MusicStream::Mute() {
+    std::lock_guard lock(mutex_);
+    gain_ = 0.0;
+    step_ = 0.0;
+}
+
 void MusicStream::FadeIn(int frames) {
     std::lock_guard lock(mutex_);
     if (gain_ < 1.0) step_ = 1.0 / std::max(1, frames);

@@ -37,6 +37,8 @@ public:
     // synthesizes nothing. Fading in goes on from that place.
     void FadeOut(int frames);
     void FadeIn(int frames);
+    // Silent at once, keeping the place.
+    void Mute();
 
     // Whether the queued rendering has taken over since the last call.
     bool TakeFollowed();

@@ -17,9 +17,8 @@ namespace lumivorne {
 namespace {
 
 constexpr int kChannels = 2;
-// The effects' own stream closes after this long without an effect: open, it keeps the server
-// waking at its short buffer's pace.
-constexpr double kEffectsLingerSeconds = 2.0;
+// Through a sound server a stream closes after this long silent: open, it keeps the server waking.
+constexpr double kLingerSeconds = 2.0;
 
 bool ThroughServer(const std::string& driver) { return driver == "pulseaudio" || driver == "pipewire"; }
 
@@ -40,12 +39,15 @@ int EffectFramesFor(const std::string& driver) {
 }
 
 int MusicFramesFor(const std::string& driver) {
-    // The longer the music's buffer, the less the server wakes for it; but Music On is heard only
-    // after what the buffer holds, and must be within 150 ms. Measured here on the title screen
-    // (bench/sound_servers.py, null sinks), the server woke 200 times a second at 4096 frames
-    // (93 ms), 80 at 8192, 34 at 16384 and 17 at 32768 on PulseAudio; PipeWire's graph woke about
-    // 50 times at any of them, the game's own threads 15-40.
-    if (ThroughServer(driver)) return 4096;
+    // The longer the music's buffer, the less a server wakes for it. Measured here on the title
+    // screen (bench/sound_servers.py, null sinks): PulseAudio woke 200 times a second at 4096
+    // frames (93 ms), 80 at 8192, 35 at 16384 and 16 at 32768. But SDL cannot drop what the
+    // server holds: Music Off is silent there only once that has played, 195 ms in the median at
+    // 16384 and 290 at 24576, while Music On, on a stream opened afresh, is heard within 12 ms.
+    // PipeWire's graph wakes about 50 times a second at any length, and drops the buffer when
+    // the stream closes (Music Off silent within 12 ms): the game's own threads woke least at 4096.
+    if (driver == "pulseaudio") return 16384;
+    if (driver == "pipewire") return 4096;
     return EffectFramesFor(driver);
 }
 
@@ -54,6 +56,17 @@ bool EffectsApartOn(const std::string& driver) { return ThroughServer(driver); }
 SoundStreams::SoundStreams(TrackPlayer::Poster postToGuiThread, Settings settings)
     : settings_(std::move(settings)), music_(std::move(postToGuiThread), settings_.soundFonts, settings_.report) {
     if (!settings_.reportFiles) music_.QuietAboutFiles();
+    music_.OnSounding([this](bool sounding) {
+        if (sounding) {
+            Want(kMusic);
+            return;
+        }
+        {
+            std::lock_guard lock(device_->lostMutex);
+            device_->silenced = true;
+        }
+        device_->lostOrGone.notify_all();
+    });
     // Detached: a server that never answers keeps it inside SDL for good, and nobody may wait for
     // that. It holds the shared part and a copy of the settings.
     std::thread([device = device_, settings = settings_] {
@@ -72,7 +85,7 @@ SoundStreams::~SoundStreams() {
         // waiting for it (see StillOpening).
         if (device_->state == State::Open) {
             // Each takes its stream's lock: from here on the audio threads call nothing of ours.
-            for (const SDL_AudioDeviceID stream : {device_->musicStream, device_->effectStream}) {
+            for (const SDL_AudioDeviceID stream : device_->streams) {
                 if (stream != 0) SDL_PauseAudioDevice(stream, 1);
             }
             SDL_DelEventWatch(NoticeRemoval, device_.get());
@@ -114,34 +127,24 @@ bool SoundStreams::Open(Device& device, Settings& settings, std::string& driver,
     }
     if (settings.bufferFrames == 0) settings.bufferFrames = EffectFramesFor(driver);
     if (settings.musicFrames == 0) settings.musicFrames = MusicFramesFor(driver);
-    const bool apart = EffectsApartOn(driver);
-    // No format changes allowed: SDL converts, and the music and the effects can rely on 16-bit
-    // stereo. Opened paused: it plays once we are known to be here.
-    SDL_AudioSpec wanted{};
-    wanted.freq = settings.sampleRate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = kChannels;
-    wanted.samples = static_cast<Uint16>(apart ? settings.musicFrames : settings.bufferFrames);
-    wanted.callback = FillMusic;
-    wanted.userdata = &device;
-    const SDL_AudioDeviceID stream = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (stream == 0) {
+    {
+        std::lock_guard lock(device.mutex);
+        device.apart = EffectsApartOn(driver);
+        device.effectFrames = settings.bufferFrames;
+    }
+    if (!OpenStream(device, settings, kMusic)) {
         why = std::string("no sound device (") + SDL_GetError() + ")";
         EndSdlPart(SDL_INIT_AUDIO);
         return false;
     }
-    std::lock_guard lock(device.mutex);
-    device.musicStream = stream;
-    device.effectsApart = apart;
-    device.effectFrames = settings.bufferFrames;
     return true;
 }
 
 void SoundStreams::Keep(const std::shared_ptr<Device>& device, Settings settings) {
-    // Gone: we are not to be touched, and the process is ending.
     // The streams it took away, closed once the lock is let go: a server that hangs may hold
-    // their closing, and an effect starting must not wait for that.
+    // their closing, and sound starting must not wait for that.
     std::vector<SDL_AudioDeviceID> closing;
+    // Gone: we are not to be touched, and the process is ending.
     const auto settle = [&](State state) {
         {
             std::lock_guard lock(device->mutex);
@@ -149,14 +152,16 @@ void SoundStreams::Keep(const std::shared_ptr<Device>& device, Settings settings
             const bool first = device->state == State::Opening;
             device->state = state;
             if (state == State::Open) {
-                SDL_PauseAudioDevice(device->musicStream, 0);
+                for (const SDL_AudioDeviceID stream : device->streams) {
+                    if (stream != 0) SDL_PauseAudioDevice(stream, 0);
+                }
                 SDL_AddEventWatch(NoticeRemoval, device.get());
                 // Told before anyone waiting for the device hears it is open.
-                if (first) device->music->DeviceOpened(settings.sampleRate);
+                if (first) device->music->DeviceOpened(settings.sampleRate, device->apart);
             } else if (state == State::Reopening) {
                 SDL_DelEventWatch(NoticeRemoval, device.get());
-                for (SDL_AudioDeviceID* stream : {&device->musicStream, &device->effectStream}) {
-                    if (*stream != 0) closing.push_back(std::exchange(*stream, 0));
+                for (SDL_AudioDeviceID& stream : device->streams) {
+                    if (stream != 0) closing.push_back(std::exchange(stream, 0));
                 }
             }
         }
@@ -184,11 +189,12 @@ void SoundStreams::Keep(const std::shared_ptr<Device>& device, Settings settings
         EndSdlPart(SDL_INIT_AUDIO);
         bool open = false;
         while (!open) {
-            // At most once a second, and never once we are gone.
+            // At most once a second, only while there is sound to play, and never once we are gone.
             std::unique_lock lock(device->lostMutex);
             if (device->lostOrGone.wait_for(lock, std::chrono::seconds(1), [&] { return device->leaving; })) return;
+            const bool effectWaits = std::exchange(device->waits[kEffects], false);
             lock.unlock();
-            open = Open(*device, settings, driver, why);
+            if (effectWaits || device->music->Audible()) open = Open(*device, settings, driver, why);
         }
         if (!settle(State::Open)) return;
         settings.report("the sound is back");
@@ -201,71 +207,93 @@ bool SoundStreams::Serve(Device& device, const Settings& settings) {
     // with nothing asked of the music take the server for gone.
     std::uint64_t lastFilled = 0;
     int still = 0;
+    int musicSilent = 0;
+    const auto effectsSilent = [&] {
+        return static_cast<double>(device.voice.QuietFills()) * settings.bufferFrames >= kLingerSeconds * settings.sampleRate;
+    };
     for (;;) {
-        bool effectWaits = false;
+        std::array<bool, 2> waits{};
+        bool silenced = false;
         {
             std::unique_lock lock(device.lostMutex);
-            device.lostOrGone.wait_for(lock, std::chrono::seconds(1), [&] { return device.lost || device.leaving || device.effectWaits; });
+            device.lostOrGone.wait_for(lock, std::chrono::seconds(1), [&] {
+                return device.lost || device.leaving || device.waits[kMusic] || device.waits[kEffects] || device.silenced;
+            });
             if (device.leaving) return false;
             if (std::exchange(device.lost, false)) return true;
-            effectWaits = std::exchange(device.effectWaits, false);
+            waits = std::exchange(device.waits, {});
+            silenced = std::exchange(device.silenced, false);
         }
-        if (effectWaits) {
-            if (!OpenEffects(device, settings)) return true;
+        if (silenced) CloseIfSilent(device, kMusic, [&] { return !device.music->Audible(); });
+        if (waits[kMusic] || waits[kEffects] || silenced) {
+            for (const Kind kind : {kMusic, kEffects}) {
+                if (waits[kind] && !OpenStream(device, settings, kind)) return true;
+            }
             continue;
         }
-        CloseQuietEffects(device, settings);
+        musicSilent = device.music->Audible() ? 0 : musicSilent + 1;
+        CloseIfSilent(device, kMusic, [&] { return musicSilent >= kLingerSeconds && !device.music->Audible(); });
+        CloseIfSilent(device, kEffects, effectsSilent);
         std::lock_guard lock(device.mutex);
         if (device.gone) return false;
         const std::uint64_t filled = device.music->BuffersFilled();
-        still = filled == lastFilled ? still + 1 : 0;
+        still = filled == lastFilled && device.streams[kMusic] != 0 ? still + 1 : 0;
         lastFilled = filled;
         if (still == 2) return true;
     }
 }
 
-bool SoundStreams::OpenEffects(Device& device, const Settings& settings) {
+bool SoundStreams::OpenStream(Device& device, const Settings& settings, Kind kind) {
+    SDL_AudioSpec wanted{};
     {
         std::lock_guard lock(device.mutex);
-        if (device.gone) return true;
-        if (device.effectStream != 0) return true;
-        device.effectsOpening = true;
+        if (device.gone || device.streams[kind] != 0) return true;
+        device.opening = true;
+        wanted.samples = static_cast<Uint16>(kind == kMusic && device.apart ? settings.musicFrames : settings.bufferFrames);
     }
-    SDL_AudioSpec wanted{};
+    // No format changes allowed: SDL converts, and the music and the effects can rely on 16-bit
+    // stereo.
     wanted.freq = settings.sampleRate;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = kChannels;
-    wanted.samples = static_cast<Uint16>(settings.bufferFrames);
-    wanted.callback = FillEffects;
+    wanted.callback = kind == kMusic ? FillMusic : FillEffects;
     wanted.userdata = &device;
     const SDL_AudioDeviceID stream = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     std::lock_guard lock(device.mutex);
-    device.effectsOpening = false;
+    device.opening = false;
     if (stream == 0) return false;
-    device.effectStream = stream;
-    // Paused for good once we are gone.
-    if (!device.gone) SDL_PauseAudioDevice(stream, 0);
+    device.streams[kind] = stream;
+    // Opened paused: it plays only once we are known to be here, and never after we are gone.
+    if (!device.gone && device.state == State::Open) SDL_PauseAudioDevice(stream, 0);
     return true;
 }
 
-void SoundStreams::CloseQuietEffects(Device& device, const Settings& settings) {
-    const auto quiet = [&] {
-        return static_cast<double>(device.voice.QuietFills()) * settings.bufferFrames >= kEffectsLingerSeconds * settings.sampleRate;
-    };
+void SoundStreams::CloseIfSilent(Device& device, Kind kind, const std::function<bool()>& silent) {
     SDL_AudioDeviceID stream = 0;
     {
-        // Under mutex, so an effect starting now finds the stream closed and asks for it again.
         std::lock_guard lock(device.mutex);
-        if (device.gone || device.effectStream == 0 || !quiet()) return;
-        stream = std::exchange(device.effectStream, 0);
+        if (device.gone || !device.apart || device.streams[kind] == 0 || !silent()) return;
+        stream = std::exchange(device.streams[kind], 0);
     }
     SDL_CloseAudioDevice(stream);
+}
+
+void SoundStreams::Want(Kind kind) {
+    std::lock_guard lock(device_->mutex);
+    // Straight to a card the one stream stays open; while the keeper reopens, it looks each
+    // second whether an effect waits.
+    if (!device_->apart || device_->streams[kind] != 0 || (device_->state != State::Open && device_->state != State::Reopening)) return;
+    {
+        std::lock_guard lost(device_->lostMutex);
+        device_->waits[kind] = true;
+    }
+    device_->lostOrGone.notify_all();
 }
 
 void SoundStreams::FillMusic(void* device, Uint8* stream, int bytes) {
     auto* shared = static_cast<Device*>(device);
     TrackPlayer::Fill(shared->music, stream, bytes);
-    if (!shared->effectsApart) shared->voice.MixInto(reinterpret_cast<std::int16_t*>(stream), bytes / (kChannels * 2));
+    if (!shared->apart) shared->voice.MixInto(reinterpret_cast<std::int16_t*>(stream), bytes / (kChannels * 2));
 }
 
 void SoundStreams::FillEffects(void* device, Uint8* stream, int bytes) {
@@ -301,7 +329,7 @@ bool SoundStreams::WaitUntilOpen() {
 
 bool SoundStreams::StillOpening() const {
     std::lock_guard lock(device_->mutex);
-    return device_->state == State::Opening || device_->state == State::Reopening || device_->effectsOpening;
+    return device_->state == State::Opening || device_->state == State::Reopening || device_->opening;
 }
 
 int SoundStreams::BufferFrames() const {
@@ -320,18 +348,21 @@ std::shared_ptr<const EffectVoice::Samples> SoundStreams::Effect(const std::stri
 }
 
 void SoundStreams::PlayFile(const std::string& path) {
-    // Held throughout: the keeper closes no stream under an effect starting.
-    std::lock_guard lock(device_->mutex);
-    if (device_->state != State::Open) return;
-    std::shared_ptr<const EffectVoice::Samples> samples = Effect(path);
-    if (!samples) return;
-    device_->voice.Start(std::move(samples));
-    if (!device_->effectsApart || device_->effectStream != 0) return;
     {
-        std::lock_guard lost(device_->lostMutex);
-        device_->effectWaits = true;
+        // Held throughout: the keeper closes no stream under an effect starting.
+        std::lock_guard lock(device_->mutex);
+        if (device_->state == State::Reopening) {
+            // Lost with the server; but it tells the keeper there is sound to play.
+            std::lock_guard lost(device_->lostMutex);
+            device_->waits[kEffects] = true;
+            return;
+        }
+        if (device_->state != State::Open) return;
+        std::shared_ptr<const EffectVoice::Samples> samples = Effect(path);
+        if (!samples) return;
+        device_->voice.Start(std::move(samples));
     }
-    device_->lostOrGone.notify_all();
+    Want(kEffects);
 }
 
 }  // namespace lumivorne

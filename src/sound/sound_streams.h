@@ -3,8 +3,10 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -21,9 +23,9 @@ namespace lumivorne {
 
 // The game's sound on the player's sound server or card: the music on a stream of its own, and the
 // effects on one voice, so a new one cuts off the last. Through a sound server the music's stream
-// has a long buffer, which lets the server sleep, and the effects have a short stream of their own,
-// open only while they sound and for a while after; straight to a card, which takes one stream,
-// the effects are mixed into the music's. The streams open on a thread of their own, the keeper,
+// has a long buffer, which lets the server sleep, and the effects have a short stream of their own;
+// each is open only while it sounds and for a moment after. Straight to a card, which takes one
+// stream, the effects are mixed into the music's, which stays open. The streams open on a thread of their own, the keeper,
 // so the window never waits for them; until then, and for good when they fail, the game is
 // silent. Each fault is one line to the settings' report. A sound server that takes the connection
 // and never answers holds the keeper inside its library for good: nothing waits for it, the game
@@ -76,11 +78,12 @@ public:
 
 private:
     enum class State { Opening, Open, Failed, Reopening };
+    enum Kind { kMusic, kEffects };
     // What the keeper and the audio threads share with us. The keeper may outlive us: then it
     // finds us gone, and touches nothing of ours. The streams play only while we are here: they
     // are paused, and SDL's event watch is taken away, under mutex as we go. Lock order: mutex,
-    // then SDL's locks, then the voice's; SDL's threads take only lostMutex of ours, and nobody
-    // calls SDL holding that.
+    // then SDL's locks, then the music's and the voice's; SDL's threads take only lostMutex of
+    // ours, and nobody calls SDL holding that.
     struct Device {
         explicit Device(TrackPlayer& playing) : music(&playing) {}
         mutable std::mutex mutex;
@@ -90,17 +93,20 @@ private:
         TrackPlayer* const music;
         EffectVoice voice;
         // Set by the keeper under mutex; 0 while closed.
-        SDL_AudioDeviceID musicStream = 0;
-        SDL_AudioDeviceID effectStream = 0;
-        bool effectsApart = false;
-        bool effectsOpening = false;
+        std::array<SDL_AudioDeviceID, 2> streams{};
+        // Whether the keeper is inside SDL opening a stream.
+        bool opening = false;
+        // Each on a stream of its own, which closes while it is silent.
+        bool apart = false;
         int effectFrames = 0;
-        // What wakes the keeper, under lostMutex: the server went away, an effect waits for its
-        // stream, or we are leaving.
+        // What wakes the keeper, under lostMutex: the server went away, a stream is waited for or
+        // silenced, or we are leaving.
         std::mutex lostMutex;
         std::condition_variable lostOrGone;
         bool lost = false;
-        bool effectWaits = false;
+        std::array<bool, 2> waits{};
+        // Music off: its stream closes at once.
+        bool silenced = false;
         bool leaving = false;
     };
 
@@ -109,15 +115,19 @@ private:
     // SDL's audio and the music's stream, on the given driver of SDL's, or when none is given on
     // the one chosen and then named there; false, with why, when either fails.
     static bool Open(Device& device, Settings& settings, std::string& driver, std::string& why);
-    // While the streams play: opens and closes the effects' stream as effects come and go; true
-    // once the server has gone away, false once we are leaving.
+    // While SDL's audio is open: opens each stream when it is waited for and closes it once it
+    // has been silent for a while; true once the server has gone away, false once we are leaving.
     static bool Serve(Device& device, const Settings& settings);
-    // Ends the effects' stream once it has been quiet for a while.
-    static void CloseQuietEffects(Device& device, const Settings& settings);
-    static bool OpenEffects(Device& device, const Settings& settings);
+    // False when SDL cannot open it.
+    static bool OpenStream(Device& device, const Settings& settings, Kind kind);
+    // Closes the stream if it is still silent, under mutex: sound that starts meanwhile finds it
+    // closed and waits for it again.
+    static void CloseIfSilent(Device& device, Kind kind, const std::function<bool()>& silent);
     static void FillMusic(void* device, Uint8* stream, int bytes);
     static void FillEffects(void* device, Uint8* stream, int bytes);
     static int NoticeRemoval(void* device, SDL_Event* event);
+    // Asks the keeper for a stream that is closed.
+    void Want(Kind kind);
     void WatchTheOpening();
     std::shared_ptr<const EffectVoice::Samples> Effect(const std::string& path);
 

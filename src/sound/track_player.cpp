@@ -35,9 +35,10 @@ TrackPlayer::~TrackPlayer() {
     }
 }
 
-void TrackPlayer::DeviceOpened(int sampleRate) {
-    post_([this, sampleRate] {
+void TrackPlayer::DeviceOpened(int sampleRate, bool longBuffer) {
+    post_([this, sampleRate, longBuffer] {
         sampleRate_ = sampleRate;
+        muteOnPause_ = longBuffer;
         if (pending_ && !paused_) Start();
     });
 }
@@ -48,7 +49,7 @@ void TrackPlayer::Play(const std::string& path, Repeat repeat) {
         // Already playing from its start, joined to the track before it.
         following_ = false;
         endReported_ = false;
-        if (!stream_.Audible()) stream_.FadeIn(sampleRate_ * kSwitchFadeMs / 1000);
+        if (!stream_.Audible()) FadeIn();
         return;
     }
     following_ = false;
@@ -87,6 +88,12 @@ void TrackPlayer::Start() {
     } else {
         StartMidi();
     }
+    if (onSounding_) onSounding_(true);
+}
+
+void TrackPlayer::FadeIn() {
+    stream_.FadeIn(sampleRate_ * kSwitchFadeMs / 1000);
+    if (onSounding_) onSounding_(true);
 }
 
 void TrackPlayer::StartMidi() {
@@ -164,7 +171,12 @@ void TrackPlayer::LoadSynth() {
 void TrackPlayer::Pause() {
     paused_ = true;
     // Silent, the stream keeps its place and neither decodes nor synthesizes.
-    stream_.FadeOut(sampleRate_ * kSwitchFadeMs / 1000);
+    if (muteOnPause_) {
+        stream_.Mute();
+    } else {
+        stream_.FadeOut(sampleRate_ * kSwitchFadeMs / 1000);
+    }
+    if (onSounding_) onSounding_(false);
 }
 
 void TrackPlayer::Resume() {
@@ -177,7 +189,7 @@ void TrackPlayer::Resume() {
     // A track that ended while music was off starts again.
     if (source_ == Source::Rendered && stream_.RenderedEnded()) stream_.RewindRendered();
     if (source_ == Source::Live && live_->CurrentState() == LiveMusic::State::Ended) live_->Restart();
-    stream_.FadeIn(sampleRate_ * kSwitchFadeMs / 1000);
+    FadeIn();
 }
 
 void TrackPlayer::AfterFade() {

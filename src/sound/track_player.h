@@ -47,13 +47,21 @@ public:
     TrackPlayer(const TrackPlayer&) = delete;
     TrackPlayer& operator=(const TrackPlayer&) = delete;
 
-    // From the thread that opened the device: the track asked for meanwhile starts on the GUI thread.
-    void DeviceOpened(int sampleRate);
+    // From the thread that opened the device: the track asked for meanwhile starts on the GUI
+    // thread. Behind a long buffer a fade would be heard only after what the buffer holds, so
+    // music off then mutes at once, and the output drops what the buffer holds.
+    void DeviceOpened(int sampleRate, bool longBuffer);
     // Fills a buffer of the music stream, with this music as its data; the output calls it on
     // the stream's audio thread.
     static void Fill(void* music, Uint8* stream, int bytes);
     // How many buffers the stream has asked of us: a stream that stops asking plays no more.
     std::uint64_t BuffersFilled() const { return buffersFilled_.load(std::memory_order_relaxed); }
+    // Whether anything of the music is heard or fading: from any thread.
+    bool Audible() const { return stream_.Audible(); }
+    // Called on the GUI thread with true whenever the music starts or fades in, and with false
+    // when it goes off: the output opens the music's stream for it, where it closes that stream
+    // while the music is silent.
+    void OnSounding(std::function<void(bool)> handler) { onSounding_ = std::move(handler); }
     // Before the first Play: files that cannot be played go unmentioned.
     void QuietAboutFiles() { quiet_ = true; }
 
@@ -75,6 +83,7 @@ private:
     };
 
     void Start();
+    void FadeIn();
     bool StartRendered(const std::string& path);
     std::unique_ptr<RenderedTrack> OpenRendering(const std::string& midiPath);
     // The queued track, handed to the stream while a rendering plays.
@@ -93,6 +102,7 @@ private:
     const std::vector<std::string> soundFonts_;
     const FaultReport report_;
     std::function<void(TrackEnd)> onTrackEnd_;
+    std::function<void(bool)> onSounding_;
 
     // The GUI thread's own.
     std::string path_;
@@ -106,6 +116,7 @@ private:
     // The stream went on into the queued track, which a Play of it then takes as started.
     bool following_ = false;
     int sampleRate_ = 0;  // 0 until the device is open
+    bool muteOnPause_ = false;
     Synth synth_ = Synth::Unloaded;
     bool quiet_ = false;
     std::set<std::string> reported_;
