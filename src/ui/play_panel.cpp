@@ -62,7 +62,7 @@ PlayPanel::PlayPanel(QWidget* parent)
     combosCounter_ = AddCounter("lblCombos", 56, Qt::white);
     scoreCounter_ = AddCounter("lblScore", 96, kScoreYellow);
 
-    AddPicture(this, "Image3", art::Divider(dpr_), {232, 128});
+    divider_ = AddPicture(this, "Image3", art::Divider(dpr_), {232, 128});
     controlsPicture_ = AddPicture(this, "imgControls", art::ControlsPicture(dpr_), {228, 272});
     controlsPicture_->installEventFilter(this);
 

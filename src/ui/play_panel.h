@@ -73,6 +73,7 @@ private:
     QLabel* levelCounter_ = nullptr;
     QLabel* combosCounter_ = nullptr;
     QLabel* scoreCounter_ = nullptr;
+    QLabel* divider_ = nullptr;
     NoticeFrame* noticeFrame_ = nullptr;
     QLabel* pausedNotice_ = nullptr;
     QLabel* gameOverNotice_ = nullptr;

@@ -31,7 +31,7 @@ void PlayPanel::DescribeParts() {
     SetAccessibleReading(noticeFrame_, QAccessible::StaticText, [this] { return NoticeName(); },
                          [] { return tr("Shown over the play field while the game is paused or over"); });
     // The divider only decorates.
-    SetAccessibleReading(findChild<QLabel*>(QStringLiteral("Image3")), QAccessible::Separator, {});
+    SetAccessibleReading(divider_, QAccessible::Separator, {});
 
     controlsPicture_->setAccessibleName(tr("Arrow keys"));
     controlsPicture_->setAccessibleDescription(
