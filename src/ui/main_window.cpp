@@ -111,7 +111,7 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::NewGameCommand() {
-    keeper_.ClearTheField(panel_->Field());
+    keeper_.CloseListAndMoveDialogsAside(panel_->Field());
     GiveKeysToField();
     audio_.StartGameMusic();
     game_.NewGame();
