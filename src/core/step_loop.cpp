@@ -45,7 +45,7 @@ void Game::ResetForNewGame() {
     for (auto& column : state_.Grid) column.fill(0);
     state_.NewHighscore = False;
     view_.ShowNotice(Notice::None);
-    view_.EnableGemSetButton(true);
+    view_.ShowGameRunning(true);
     state_.FirstPiece = True;
     state_.Score = 0;
     state_.CurrentLevel = 0;
@@ -106,7 +106,7 @@ void Game::RunGame() {
 void Game::GameOverSequence() {
     audio_.PlayEffect(Effect::GameOver);
     view_.ShowNotice(Notice::GameOver);
-    view_.EnableGemSetButton(false);
+    view_.ShowGameRunning(false);
     auto& table = tables_.HighscoreTable;
     table.QualifyHighscore(state_.NewHighscore, state_.Score);
     if (state_.NewHighscore) {

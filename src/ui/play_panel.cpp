@@ -233,14 +233,11 @@ void PlayPanel::ShowNotice(Notice notice) {
     AnnounceReadingChange(field_, QAccessible::DescriptionChanged);
 }
 
-// The button can be used exactly while a game is in progress, paused or not.
-bool PlayPanel::GameRunning() const {
-    return gemSetButton_->isEnabledTo(this);
-}
-
-void PlayPanel::EnableGemSetButton(bool enabled) {
-    if (enabled == GameRunning()) return;
-    gemSetButton_->setEnabled(enabled);
+// The gem set can be switched exactly while a game is in progress, paused or not.
+void PlayPanel::ShowGameRunning(bool running) {
+    if (running == gameRunning_) return;
+    gameRunning_ = running;
+    gemSetButton_->setEnabled(running);
     AnnounceReadingChange(field_, QAccessible::DescriptionChanged);
 }
 
