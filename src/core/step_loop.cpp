@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/game.h"
 
+#include "core/ticks.h"
+
 namespace lumivorne {
 namespace {
 
@@ -68,7 +70,7 @@ bool Game::Wait(std::uint32_t ms, const bool* endEarly) {
         host_.PumpEvents(wakeAt);
         if (!IsCurrent(game)) return false;
         if (endEarly != nullptr && *endEarly) return true;
-        if (Elapsed(start, host_.TickCount()) > ms) return true;
+        if (TicksUntil(wakeAt, host_.TickCount()) <= 0) return true;
     }
 }
 
