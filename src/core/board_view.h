@@ -23,7 +23,8 @@ public:
     virtual void ShowScoreColour(ScoreColour colour) = 0;
     virtual void ShowCounters(std::int16_t level, std::int32_t combos, std::int32_t score) = 0;
     virtual void ShowNotice(Notice notice) = 0;
-    virtual void EnableGemSetButton(bool enabled) = 0;
+    // A game is in progress, paused or not, from its start to its game over.
+    virtual void ShowGameRunning(bool running) = 0;
 };
 
 }  // namespace lumivorne

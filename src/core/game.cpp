@@ -3,7 +3,7 @@
 
 namespace lumivorne {
 
-Game::Game(Host& host, BoardView& view, SoundEffects& audio, Windows& windows, RunTables& tables)
+Game::Game(Host& host, BoardView& view, SoundEffects& audio, GameWindows& windows, RunTables& tables)
     : host_(host), view_(view), audio_(audio), windows_(windows), tables_(tables) {}
 
 void Game::StartUp() {

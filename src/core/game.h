@@ -7,9 +7,9 @@
 #include "core/sound_effects.h"
 #include "core/board_view.h"
 #include "core/game_state.h"
+#include "core/game_windows.h"
 #include "core/host.h"
 #include "core/run_tables.h"
-#include "core/windows.h"
 
 namespace lumivorne {
 
@@ -19,7 +19,7 @@ namespace lumivorne {
 // at once when it is not. The rules for code that pumps events are at the top of host/modal_loop.h.
 class Game {
 public:
-    Game(Host& host, BoardView& view, SoundEffects& audio, Windows& windows, RunTables& tables);
+    Game(Host& host, BoardView& view, SoundEffects& audio, GameWindows& windows, RunTables& tables);
 
     // The still picture before the first game: a field full of random gems, no game running.
     void StartUp();
@@ -81,7 +81,7 @@ private:
     Host& host_;
     BoardView& view_;
     SoundEffects& audio_;
-    Windows& windows_;
+    GameWindows& windows_;
     RunTables& tables_;
 
     GameState state_{};

@@ -23,7 +23,4 @@ public:
     virtual float RandomUnit() = 0;
 };
 
-// Milliseconds from start to now, right across a wrap of the counter.
-inline std::uint32_t Elapsed(std::uint32_t start, std::uint32_t now) { return now - start; }
-
 }  // namespace lumivorne

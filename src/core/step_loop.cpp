@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/game.h"
 
+#include "core/ticks.h"
+
 namespace lumivorne {
 namespace {
 
@@ -45,7 +47,7 @@ void Game::ResetForNewGame() {
     for (auto& column : state_.Grid) column.fill(0);
     state_.NewHighscore = False;
     view_.ShowNotice(Notice::None);
-    view_.EnableGemSetButton(true);
+    view_.ShowGameRunning(true);
     state_.FirstPiece = True;
     state_.Score = 0;
     state_.CurrentLevel = 0;
@@ -68,7 +70,7 @@ bool Game::Wait(std::uint32_t ms, const bool* endEarly) {
         host_.PumpEvents(wakeAt);
         if (!IsCurrent(game)) return false;
         if (endEarly != nullptr && *endEarly) return true;
-        if (Elapsed(start, host_.TickCount()) > ms) return true;
+        if (TicksUntil(wakeAt, host_.TickCount()) <= 0) return true;
     }
 }
 
@@ -106,7 +108,7 @@ void Game::RunGame() {
 void Game::GameOverSequence() {
     audio_.PlayEffect(Effect::GameOver);
     view_.ShowNotice(Notice::GameOver);
-    view_.EnableGemSetButton(false);
+    view_.ShowGameRunning(false);
     auto& table = tables_.HighscoreTable;
     table.QualifyHighscore(state_.NewHighscore, state_.Score);
     if (state_.NewHighscore) {

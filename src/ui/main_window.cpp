@@ -51,7 +51,7 @@ void MainWindow::ConnectPanel() {
     connect(panel_, &PlayPanel::highscoresClicked, this, &MainWindow::OpenHighscoresWithoutPause);
     connect(panel_, &PlayPanel::gemSetClicked, this, &MainWindow::ToggleGemSet);
     connect(panel_, &PlayPanel::controlsPictureClicked, this,
-            [this] { findChild<QAction*>(QStringLiteral("mnuControls"))->trigger(); });
+            [this] { controlsCommand_->trigger(); });
 }
 
 void MainWindow::BuildMenus() {
@@ -85,7 +85,7 @@ void MainWindow::BuildMenus() {
 
     addMenu("mnuGame", tr("&Game"));
     //: The trailing spaces widen the English menu; a translation needs none.
-    addItem("mnuNewGame", tr("&New Game          "), QKeySequence(Qt::Key_F2), &MainWindow::NewGameCommand);
+    newGameCommand_ = addItem("mnuNewGame", tr("&New Game          "), QKeySequence(Qt::Key_F2), &MainWindow::NewGameCommand);
     addItem("mnuPause", tr("&Pause"), QKeySequence(Qt::Key_F3), &MainWindow::PauseCommand);
     addLine("mnuGameLine1");
     addItem("mnuHighscores", tr("&Highscores"), {}, &MainWindow::OpenHighscoresWithPause);
@@ -102,7 +102,7 @@ void MainWindow::BuildMenus() {
     addMenu("mnuHelp", tr("&Help"));
     addItem("mnuHowToPlay", tr("&How To Play   "), QKeySequence(Qt::Key_F1),
             [this] { OpenWithPause(new HowToPlayWindow(this)); });
-    addItem("mnuControls", tr("&Controls"), QKeySequence(Qt::Key_F12),
+    controlsCommand_ = addItem("mnuControls", tr("&Controls"), QKeySequence(Qt::Key_F12),
             [this] { OpenWithPause(new ControlsWindow(this)); });
     addLine("mnuHelpLine1");
     addItem("mnuAbout", tr("&About  "), {}, [this] { OpenWithPause(new AboutWindow(audio_, this)); });
@@ -111,7 +111,7 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::NewGameCommand() {
-    keeper_.ClearTheField(panel_->Field());
+    keeper_.CloseListAndMoveDialogsAside(panel_->Field());
     GiveKeysToField();
     audio_.StartGameMusic();
     game_.NewGame();
@@ -160,7 +160,7 @@ void MainWindow::PadKeyDown(PadKey key) {
         // window open, and no menu, which takes the keys while it is open.
         const bool tool = front != nullptr && front->windowType() == Qt::Tool && front->parentWidget() == this;
         if (TakesInput(this) && (front == this || tool) && QApplication::activePopupWidget() == nullptr) {
-            findChild<QAction*>(QStringLiteral("mnuNewGame"))->trigger();
+            newGameCommand_->trigger();
         }
         return;
     }

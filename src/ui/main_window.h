@@ -8,6 +8,8 @@
 #include "sound/sound_controls.h"
 #include "ui/windows/window_keeper.h"
 
+class QAction;
+
 namespace lumivorne {
 
 class PlayPanel;
@@ -47,6 +49,9 @@ private:
     RunTables& tables_;
     // Made before the game, which paints on it.
     PlayPanel* panel_;
+    // The menu commands that other controls also give.
+    QAction* newGameCommand_ = nullptr;
+    QAction* controlsCommand_ = nullptr;
 
     WindowKeeper keeper_;
     Game game_;

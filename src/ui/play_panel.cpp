@@ -62,11 +62,11 @@ PlayPanel::PlayPanel(QWidget* parent)
     combosCounter_ = AddCounter("lblCombos", 56, Qt::white);
     scoreCounter_ = AddCounter("lblScore", 96, kScoreYellow);
 
-    AddPicture(this, "Image3", art::Divider(dpr_), {232, 128});
+    divider_ = AddPicture(this, "Image3", art::Divider(dpr_), {232, 128});
     controlsPicture_ = AddPicture(this, "imgControls", art::ControlsPicture(dpr_), {228, 272});
     controlsPicture_->installEventFilter(this);
 
-    field_ = new BufferedSurface(QSize(6 * kTile, 14 * kTile), dpr_, this);
+    field_ = new BufferedSurface(QSize(kColumns * kTile, kRows * kTile), dpr_, this);
     field_->setObjectName(QStringLiteral("picGrid"));
     field_->move(22, 32);
     field_->setFocusPolicy(Qt::StrongFocus);
@@ -177,7 +177,7 @@ void PlayPanel::DrawGrid(const Grid& grid, const Piece& current) {
     if (!sameColumn || !sameColours) AnnounceReadingChange(field_, QAccessible::DescriptionChanged);
     QPainter painter(&field_->Image());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(QRect(0, 0, 6 * kTile, 14 * kTile), Qt::black);
+    painter.fillRect(QRect(0, 0, kColumns * kTile, kRows * kTile), Qt::black);
     // The piece first: a gem at rest on the same cell covers it.
     for (const Block& gem : current) {
         if (gem.Colour > 0) CopyTile(painter, sheets_.FieldSheet(), kTile * (gem.Colour - 1), QPointF(kTile * gem.X, kTile * gem.Y));
@@ -207,7 +207,7 @@ void PlayPanel::DrawClearedCell(int x, int y, std::int16_t colour) {
     {
         QPainter painter(&field_->Image());
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        CopyTile(painter, sheets_.FieldSheet(), kTile * colour + 5 * kTile, QPointF(kTile * x, kTile * y));
+        CopyTile(painter, sheets_.FieldSheet(), kTile * (kColours + colour - 1), QPointF(kTile * x, kTile * y));
     }
     // Each cleared cell turns white the moment it is handled, not at the next pump.
     field_->PresentNow();
@@ -233,14 +233,11 @@ void PlayPanel::ShowNotice(Notice notice) {
     AnnounceReadingChange(field_, QAccessible::DescriptionChanged);
 }
 
-// The button can be used exactly while a game is in progress, paused or not.
-bool PlayPanel::GameRunning() const {
-    return gemSetButton_->isEnabledTo(this);
-}
-
-void PlayPanel::EnableGemSetButton(bool enabled) {
-    if (enabled == GameRunning()) return;
-    gemSetButton_->setEnabled(enabled);
+// The gem set can be switched exactly while a game is in progress, paused or not.
+void PlayPanel::ShowGameRunning(bool running) {
+    if (running == gameRunning_) return;
+    gameRunning_ = running;
+    gemSetButton_->setEnabled(running);
     AnnounceReadingChange(field_, QAccessible::DescriptionChanged);
 }
 

@@ -36,7 +36,7 @@ public:
     void ShowScoreColour(ScoreColour colour) override;
     void ShowCounters(std::int16_t level, std::int32_t combos, std::int32_t score) override;
     void ShowNotice(Notice notice) override;
-    void EnableGemSetButton(bool enabled) override;
+    void ShowGameRunning(bool running) override;
 
 signals:
     // A key pressed on the field, with Qt's key code.
@@ -54,8 +54,6 @@ private:
     QLabel* AddCounter(const char* name, int y, const QColor& colour);
     QLabel* AddNotice(const char* name, const QString& text, QRect place);
     void ShowCounter(QLabel* counter, const QString& text);
-    // A game is in progress, paused or not.
-    bool GameRunning() const;
     // How the painted parts read to a screen reader (play_panel_reading.cpp).
     void DescribeParts();
     QString FieldDescription() const;
@@ -73,6 +71,7 @@ private:
     QLabel* levelCounter_ = nullptr;
     QLabel* combosCounter_ = nullptr;
     QLabel* scoreCounter_ = nullptr;
+    QLabel* divider_ = nullptr;
     NoticeFrame* noticeFrame_ = nullptr;
     QLabel* pausedNotice_ = nullptr;
     QLabel* gameOverNotice_ = nullptr;
@@ -82,6 +81,7 @@ private:
 
     // What the field and the preview show, kept for a screen reader.
     Notice notice_ = Notice::None;
+    bool gameRunning_ = false;
     Piece falling_{};
     Piece next_{};
     bool nextShown_ = false;

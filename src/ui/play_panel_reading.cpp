@@ -31,7 +31,7 @@ void PlayPanel::DescribeParts() {
     SetAccessibleReading(noticeFrame_, QAccessible::StaticText, [this] { return NoticeName(); },
                          [] { return tr("Shown over the play field while the game is paused or over"); });
     // The divider only decorates.
-    SetAccessibleReading(findChild<QLabel*>(QStringLiteral("Image3")), QAccessible::Separator, {});
+    SetAccessibleReading(divider_, QAccessible::Separator, {});
 
     controlsPicture_->setAccessibleName(tr("Arrow keys"));
     controlsPicture_->setAccessibleDescription(
@@ -56,7 +56,7 @@ QString PlayPanel::GemName(std::int16_t colour) {
 QString PlayPanel::FieldDescription() const {
     if (notice_ == Notice::Paused) return tr("Game paused. P resumes it.");
     if (notice_ == Notice::GameOver) return tr("Game over. New Game (F2) starts another.");
-    if (!GameRunning()) return tr("No game running. New Game (F2) starts one.");
+    if (!gameRunning_) return tr("No game running. New Game (F2) starts one.");
     const auto spawned = [](const Block& gem) { return gem.Colour > 0; };
     if (!std::all_of(falling_.begin(), falling_.end(), spawned)) return tr("Game running.");
     //: %1 to %3 are gem colours, %4 the piece's column counted from the left, %5 the number of columns.

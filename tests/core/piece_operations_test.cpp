@@ -187,7 +187,7 @@ TEST(PieceOperations, NewGameClearsTheFieldAndShowsAFreshGame) {
     const GameState& state = rig.game.State();
     for (const auto& column : state.Grid)
         for (const auto cell : column) EXPECT_EQ(cell, 0);
-    EXPECT_TRUE(rig.view.gemSetButtonEnabled);
+    EXPECT_TRUE(rig.view.gameRunning);
     EXPECT_EQ(rig.view.notice, Notice::None);
     EXPECT_EQ(rig.view.score, 0);
     EXPECT_EQ(rig.view.level, 0);

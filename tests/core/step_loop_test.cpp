@@ -159,7 +159,7 @@ TEST(StepLoop, ABlockedSpawnShowsThePieceForOnePeriodThenEndsTheGameOnce) {
     EXPECT_EQ(TopRows(rig), (Track{{0, 0}, {801, 0}}));
     EXPECT_EQ(rig.audio.effects, (std::vector<Effect>{Effect::Click, Effect::GameOver}));
     EXPECT_EQ(rig.view.notice, Notice::GameOver);
-    EXPECT_FALSE(rig.view.gemSetButtonEnabled);
+    EXPECT_FALSE(rig.view.gameRunning);
     EXPECT_EQ(rig.windows.modelessHighscores, 1);
     EXPECT_TRUE(rig.windows.dialogs.empty());
     EXPECT_EQ(rig.game.State().GameOver, True);

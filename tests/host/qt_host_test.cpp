@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "core/ticks.h"
 #include "host/message_box.h"
 #include "host/modal_loop.h"
 #include "ui/message_answer.h"
@@ -21,14 +22,14 @@ TEST(QtHost, APumpHandlesWhatIsPendingAndReturnsBeforeItsWakeUpTime) {
     QTimer::singleShot(0, [&handled] { handled = true; });
     const std::uint32_t start = host.TickCount();
     while (!handled) host.PumpEvents(start + 60000);
-    EXPECT_LT(Elapsed(start, host.TickCount()), 60000U);
+    EXPECT_GT(TicksUntil(start + 60000, host.TickCount()), 0);
 }
 
 TEST(QtHost, AWaitingPumpSleepsInsteadOfSpinning) {
     QtHost host;
     const std::uint32_t start = host.TickCount();
     int pumps = 0;
-    while (Elapsed(start, host.TickCount()) <= 40) {
+    while (TicksUntil(start + 41, host.TickCount()) > 0) {
         host.PumpEvents(start + 41);
         ++pumps;
     }

@@ -34,7 +34,7 @@ struct GameRig {
     ScriptedHost host;
     RecordingView view{[this] { return host.Now(); }};
     RecordingAudio audio;
-    RecordingWindows windows;
+    RecordingGameWindows windows;
     RunTables tables;
     Game game{host, view, audio, windows, tables};
     // When the first piece of the last game was spawned.

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/windows.h"
+#include "core/game_windows.h"
 #include "sound/sound_controls.h"
 
 namespace lumivorne::testing {
@@ -27,7 +27,7 @@ public:
     bool soundOn = true;
 };
 
-class RecordingWindows : public Windows {
+class RecordingGameWindows : public GameWindows {
 public:
     void ShowHighscores(bool modal) override {
         if (!modal) {

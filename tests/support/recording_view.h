@@ -34,7 +34,7 @@ public:
     void ShowScoreColour(ScoreColour colour) override { scoreColour = colour; }
     void ShowCounters(std::int16_t shownLevel, std::int32_t shownCombos, std::int32_t shownScore) override;
     void ShowNotice(Notice shown) override { notice = shown; }
-    void EnableGemSetButton(bool enabled) override { gemSetButtonEnabled = enabled; }
+    void ShowGameRunning(bool running) override { gameRunning = running; }
 
     int gridDraws = 0;
     Grid drawnGrid{};
@@ -50,7 +50,7 @@ public:
     std::int32_t score = 0;
     int counterWrites = 0;
     Notice notice = Notice::None;
-    bool gemSetButtonEnabled = false;
+    bool gameRunning = false;
 
 private:
     std::function<std::uint64_t()> clock_;

@@ -84,7 +84,7 @@ TEST(MainWindow, TheGemSetButtonSwitchesTheFieldToThePlainSetAndBack) {
     auto tile = [&rig] { return rig.Field()->grab().toImage().copy(0, 13 * 32, 32, 32); };
     rig.window.Panel().DrawGrid(grid, Piece{});
     const QImage symbols = tile();
-    rig.window.Panel().EnableGemSetButton(true);
+    rig.window.Panel().ShowGameRunning(true);
     auto* button = rig.window.findChild<QPushButton*>(QStringLiteral("cmdToggleCircles"));
     QTest::mouseClick(button, Qt::LeftButton);
     rig.window.Panel().DrawGrid(grid, Piece{});

@@ -51,7 +51,7 @@ struct WindowRig {
     }
     // The plain set shows each gem's colour right up to its centre.
     void UsePlainSet() {
-        window.Panel().EnableGemSetButton(true);
+        window.Panel().ShowGameRunning(true);
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdToggleCircles")), Qt::LeftButton);
         audio.effects.clear();
     }

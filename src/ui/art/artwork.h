@@ -32,7 +32,6 @@ inline constexpr QColor kDarkBand{129, 145, 183};
 inline constexpr int kLightBandLastRow = 256;
 
 inline constexpr int kTileSize = 32;
-inline constexpr int kGemColours = 6;
 
 // Fill colour of gem colour 1..6 (red, blue, yellow, purple, green, orange); black otherwise.
 QColor GemColour(int colour);

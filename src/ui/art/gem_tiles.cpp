@@ -102,9 +102,9 @@ void PaintNoEntry(QPainter& p, QPointF tile) {
 QPixmap GemRow(QSize size, QColor background, GemSet set, bool withClearedGems, qreal dpr) {
     return detail::PaintPicture(size, dpr, [&](QPainter& p) {
         p.fillRect(QRectF(QPointF(0, 0), size), background);
-        for (int colour = 1; colour <= kGemColours; ++colour) {
+        for (int colour = 1; colour <= kColours; ++colour) {
             PaintGem(p, QPointF(kTileSize * (colour - 1), 0), colour, set == GemSet::Symbols);
-            if (withClearedGems) PaintClearedGem(p, QPointF(kTileSize * (colour + 5), 0));
+            if (withClearedGems) PaintClearedGem(p, QPointF(kTileSize * (kColours + colour - 1), 0));
         }
     });
 }
@@ -112,7 +112,7 @@ QPixmap GemRow(QSize size, QColor background, GemSet set, bool withClearedGems, 
 }  // namespace
 
 QColor GemColour(int colour) {
-    static constexpr std::array<QColor, kGemColours> kFills{{
+    static constexpr std::array<QColor, kColours> kFills{{
         {160, 0, 0},     // red
         {28, 5, 251},    // blue
         {238, 220, 18},  // yellow
@@ -120,16 +120,16 @@ QColor GemColour(int colour) {
         {45, 192, 20},   // green
         {235, 92, 0},    // orange
     }};
-    if (colour < 1 || colour > kGemColours) return Qt::black;
+    if (colour < 1 || colour > kColours) return Qt::black;
     return kFills[static_cast<std::size_t>(colour - 1)];
 }
 
 QPixmap FieldSheet(GemSet set, qreal dpr) {
-    return GemRow(QSize(12 * kTileSize, kTileSize), Qt::black, set, true, dpr);
+    return GemRow(QSize(2 * kColours * kTileSize, kTileSize), Qt::black, set, true, dpr);
 }
 
 QPixmap PreviewStrip(GemSet set, qreal dpr) {
-    return GemRow(QSize(6 * kTileSize + 2, kTileSize), kLightBand, set, false, dpr);
+    return GemRow(QSize(kColours * kTileSize + 2, kTileSize), kLightBand, set, false, dpr);
 }
 
 QPixmap NoEntryPreview(qreal dpr) {

@@ -34,8 +34,8 @@ SpeedLevelsWindow::SpeedLevelsWindow(Speeds& speeds, QWidget* parent) : QDialog(
     setFixedSize(357, 154);
 
     PlaceLabel(this, "Label2", tr("Adjust Speed Levels:"), {16, 16, 0, 0})->setFont(UnderlinedFont(this));
-    PlaceLabel(this, "Label1", tr("Level:"), {16, 40, 0, 0});
-    PlaceLabel(this, "Label3", tr("Speed Value:"), {248, 40, 0, 0});
+    QLabel* levelCaption = PlaceLabel(this, "Label1", tr("Level:"), {16, 40, 0, 0});
+    QLabel* speedCaption = PlaceLabel(this, "Label3", tr("Speed Value:"), {248, 40, 0, 0});
     PlaceLabel(this, "Label4", tr("NOTE: The smaller the value, the faster the speed."), {16, 88, 0, 0});
 
     levelBox_ = new QComboBox(this);
@@ -47,8 +47,8 @@ SpeedLevelsWindow::SpeedLevelsWindow(Speeds& speeds, QWidget* parent) : QDialog(
     speedEdit_->setObjectName(QStringLiteral("txtSpeedValue"));
     speedEdit_->setGeometry(248, 56, 97, 21);
     // The captions above the list and the box name them for a screen reader.
-    findChild<QLabel*>(QStringLiteral("Label1"))->setBuddy(levelBox_);
-    findChild<QLabel*>(QStringLiteral("Label3"))->setBuddy(speedEdit_);
+    levelCaption->setBuddy(levelBox_);
+    speedCaption->setBuddy(speedEdit_);
 
     QPushButton* setDefaults = AddButton(this, "cmdSetDefaults_Speeds", tr("Set Defaults"), {16, 112});
     QPushButton* accept = AddButton(this, "cmdEdit_Speeds", tr("Accept"), {248, 112});

@@ -61,7 +61,7 @@ void WindowKeeper::ShowNewHighscoreDialog(const HighscoreClaim& claim) {
     ShowForward(*dialog);
 }
 
-void WindowKeeper::ClearTheField(const QWidget& field) {
+void WindowKeeper::CloseListAndMoveDialogsAside(const QWidget& field) {
     if (list_) list_->close();
     // The field must stay in sight; the rest of the main window only where the screen has room.
     std::vector<QRect> taken{QRect(field.mapToGlobal(QPoint(0, 0)), field.size())};

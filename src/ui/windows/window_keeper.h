@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/sound_effects.h"
-#include "core/windows.h"
+#include "core/game_windows.h"
 #include "core/highscore_table.h"
 
 class QWidget;
@@ -19,7 +19,7 @@ class NewHighscoreDialog;
 // deleted when they close. It keeps the highscore list single: a list opened while another is
 // open replaces it, so the player always sees the table as it stands. Each New Highscore dialog
 // stays open with its own claim until the player answers it, and never opens over another.
-class WindowKeeper : public Windows {
+class WindowKeeper : public GameWindows {
 public:
     WindowKeeper(QWidget& owner, HighscoreTable& table, SoundEffects& audio);
 
@@ -32,7 +32,7 @@ public:
     // Before a new game: the last game's list closes (it only shows the table), and its
     // unanswered New Highscore dialogs move beside the main window, each clear of the others and
     // of the field, also where the screen has no room beside the whole main window.
-    void ClearTheField(const QWidget& field);
+    void CloseListAndMoveDialogsAside(const QWidget& field);
 
     // The windows on screen now; one that has closed does not count while it awaits deletion.
     HighscoresWindow* OpenHighscores() const;

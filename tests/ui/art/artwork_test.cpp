@@ -111,7 +111,7 @@ TEST_P(ArtworkGemTest, ClearedGemIsTheSameWhiteDiscInBothSets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ArtworkEveryColour, ArtworkGemTest,
-                         ::testing::Combine(::testing::Range(1, kGemColours + 1),
+                         ::testing::Combine(::testing::Range(1, kColours + 1),
                                             ::testing::Values(1.0, 2.0)));
 
 // ---- HiDPI ----

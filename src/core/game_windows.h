@@ -6,9 +6,9 @@
 namespace lumivorne {
 
 // The windows the game opens itself.
-class Windows {
+class GameWindows {
 public:
-    virtual ~Windows() = default;
+    virtual ~GameWindows() = default;
 
     // Modal: returns when the player has closed it. Modeless: returns at once.
     virtual void ShowHighscores(bool modal) = 0;
