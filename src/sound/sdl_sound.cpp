@@ -7,8 +7,9 @@
 namespace lumivorne {
 namespace {
 
-// A missing audio folder is one fault, said in one line, not once for each of its files.
-SoundStreams::Settings CheckFolder(const std::string& audioFolder, SoundStreams::Settings settings) {
+// The settings for the sound of this audio folder. A missing folder is one fault, said in one
+// line, not once for each of its files.
+SoundStreams::Settings SettingsForFolder(const std::string& audioFolder, SoundStreams::Settings settings) {
     std::error_code error;
     if (!std::filesystem::is_directory(audioFolder, error)) {
         settings.report("no audio folder at " + audioFolder + ", playing silent");
@@ -25,7 +26,7 @@ SdlSound::SdlSound(const std::string& audioFolder, SoundStreams::Settings settin
               // Called on the audio thread: the playlist and the game belong to the GUI thread.
               QMetaObject::invokeMethod(&mainThreadCalls_, std::move(call), Qt::QueuedConnection);
           },
-          CheckFolder(audioFolder, std::move(settings))),
+          SettingsForFolder(audioFolder, std::move(settings))),
       director_(output_, output_.Music(), audioFolder) {}
 
 }  // namespace lumivorne

@@ -9,7 +9,7 @@
 //   report      prints the windows on screen as one line of JSON (see Report)
 //   answer      clicks the first button of the open message box
 //   close_modal closes the innermost modal window through its own way out
-//   new_game, how_to_play, exit   the menu commands
+//   new_game, how_to_play, music, exit   the menu commands (music switches it off or on)
 //   end_ranked  ends the running game with a score that earns a rank
 #include <QAction>
 #include <QApplication>
@@ -228,6 +228,7 @@ private:
             {"close_modal", [] { ModalWindow()->close(); }},
             {"new_game", [this] { Trigger("mnuNewGame"); }},
             {"how_to_play", [this] { Trigger("mnuHowToPlay"); }},
+            {"music", [this] { Trigger("mnuMusicOn"); }},
             {"exit", [this] { Trigger("mnuQuit"); }},
             {"end_ranked", [this] { BlockTheSpawn(1); }},
         };

@@ -7,7 +7,8 @@ usage: server_restart.py <exit_driver> <audio folder with the renderings>
 Starts PulseAudio with a null sink and no hardware in a scratch folder, and the game on it with
 its own choice of SDL's driver. Once the game's stream is on the server, the server is killed and
 started again: the game says once that its sound went away and once that it is back, its stream is
-on the new server with the title music in the sink's monitor. A new game's first landing then opens
+on the new server with the title music in the sink's monitor. Music Off closes that stream, Music On
+opens it again, and a new game's first landing then opens
 the effects' own stream beside the music's, with a buffer the server reports far shorter than the
 music's, and Exit then ends the game with status 0.
 A wait that lasts longer than HANG seconds has hung; how soon the music comes back is the
@@ -103,6 +104,10 @@ def main():
             wait_for("the sound never came back", lambda: any("back" in line for line in said))
             streams = server.streams()
             peak = server.peak_of_monitor(5)
+            for count in (0, 1):
+                game.stdin.write("music\n")
+                game.stdin.flush()
+                wait_for(f"Music Off and On: never {count} streams", lambda: len(server.streams()) == count)
             game.stdin.write("new_game\n")
             game.stdin.flush()
             wait_for("no stream for the effects beside the music", lambda: len(server.streams()) == 2)
