@@ -3,6 +3,7 @@
 
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -17,8 +18,13 @@ namespace lumivorne {
 namespace {
 
 constexpr int kChannels = 2;
-// Through a sound server a stream closes after this long silent: open, it keeps the server waking.
-constexpr double kLingerSeconds = 2.0;
+// How often the keeper looks at the streams while they play.
+constexpr std::chrono::seconds kLook{1};
+// Through a sound server a stream closes once silent for a while: open, it keeps the server
+// waking. The music's after two looks, as music is seldom off; the effects' a moment after each
+// effect, as they are short, and open it at the pace of its short buffer.
+constexpr int kMusicLingerLooks = 2;
+constexpr std::chrono::milliseconds kEffectsLinger{250};
 
 bool ThroughServer(const std::string& driver) { return driver == "pulseaudio" || driver == "pipewire"; }
 
@@ -192,9 +198,14 @@ void SoundStreams::Keep(const std::shared_ptr<Device>& device, Settings settings
             // At most once a second, only while there is sound to play, and never once we are gone.
             std::unique_lock lock(device->lostMutex);
             if (device->lostOrGone.wait_for(lock, std::chrono::seconds(1), [&] { return device->leaving; })) return;
-            const bool effectWaits = std::exchange(device->waits[kEffects], false);
+            bool wanted = std::exchange(device->waits[kEffects], false);
             lock.unlock();
-            if (effectWaits || device->music->Audible()) open = Open(*device, settings, driver, why);
+            {
+                std::lock_guard deviceLock(device->mutex);
+                if (device->gone) return;
+                wanted = wanted || device->music->Audible();
+            }
+            if (wanted) open = Open(*device, settings, driver, why);
         }
         if (!settle(State::Open)) return;
         settings.report("the sound is back");
@@ -205,18 +216,26 @@ bool SoundStreams::Serve(Device& device, const Settings& settings) {
     // SDL's PulseAudio driver reports a server that went away; its PipeWire driver (2.26) does
     // not, but its stream then asks for no more sound. So a look once a second, and two in a row
     // with nothing asked of the music take the server for gone.
+    using Clock = std::chrono::steady_clock;
     std::uint64_t lastFilled = 0;
     int still = 0;
     int musicSilent = 0;
+    auto nextLook = Clock::now() + kLook;
     const auto effectsSilent = [&] {
-        return static_cast<double>(device.voice.QuietFills()) * settings.bufferFrames >= kLingerSeconds * settings.sampleRate;
+        return static_cast<double>(device.voice.QuietFills()) * settings.bufferFrames >=
+               std::chrono::duration<double>(kEffectsLinger).count() * settings.sampleRate;
     };
     for (;;) {
+        bool effectsOpen = false;
+        {
+            std::lock_guard lock(device.mutex);
+            effectsOpen = device.streams[kEffects] != 0;
+        }
         std::array<bool, 2> waits{};
         bool silenced = false;
         {
             std::unique_lock lock(device.lostMutex);
-            device.lostOrGone.wait_for(lock, std::chrono::seconds(1), [&] {
+            device.lostOrGone.wait_until(lock, effectsOpen ? std::min(nextLook, Clock::now() + kEffectsLinger) : nextLook, [&] {
                 return device.lost || device.leaving || device.waits[kMusic] || device.waits[kEffects] || device.silenced;
             });
             if (device.leaving) return false;
@@ -225,21 +244,23 @@ bool SoundStreams::Serve(Device& device, const Settings& settings) {
             silenced = std::exchange(device.silenced, false);
         }
         if (silenced) CloseIfSilent(device, kMusic, [&] { return !device.music->Audible(); });
-        if (waits[kMusic] || waits[kEffects] || silenced) {
-            for (const Kind kind : {kMusic, kEffects}) {
-                if (waits[kind] && !OpenStream(device, settings, kind)) return true;
-            }
-            continue;
+        for (const Kind kind : {kMusic, kEffects}) {
+            if (waits[kind] && !OpenStream(device, settings, kind)) return true;
         }
-        musicSilent = device.music->Audible() ? 0 : musicSilent + 1;
-        CloseIfSilent(device, kMusic, [&] { return musicSilent >= kLingerSeconds && !device.music->Audible(); });
         CloseIfSilent(device, kEffects, effectsSilent);
-        std::lock_guard lock(device.mutex);
-        if (device.gone) return false;
-        const std::uint64_t filled = device.music->BuffersFilled();
-        still = filled == lastFilled && device.streams[kMusic] != 0 ? still + 1 : 0;
-        lastFilled = filled;
+        if (Clock::now() < nextLook) continue;
+        nextLook = Clock::now() + kLook;
+        {
+            // The music is ours, gone with us.
+            std::lock_guard lock(device.mutex);
+            if (device.gone) return false;
+            musicSilent = device.music->Audible() ? 0 : musicSilent + 1;
+            const std::uint64_t filled = device.music->BuffersFilled();
+            still = filled == lastFilled && device.streams[kMusic] != 0 ? still + 1 : 0;
+            lastFilled = filled;
+        }
         if (still == 2) return true;
+        CloseIfSilent(device, kMusic, [&] { return musicSilent >= kMusicLingerLooks && !device.music->Audible(); });
     }
 }
 
