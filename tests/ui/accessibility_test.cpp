@@ -227,7 +227,7 @@ TEST(Accessibility, TheCountersTheNoticeAndTheFieldReadWhatTheyShow) {
         });
         rig.PlayWithF2();
 
-        const QString column = PanelText("Game running. Falling piece from top to bottom: %1, %2, %3; column %4 of %5.");
+        const QString column = PanelText("Game running.") + u' ' + PanelText("Falling piece from top to bottom: %1, %2, %3; column %4 of %5.");
         EXPECT_EQ(Text(falling), Text(column.arg(purple, purple, purple).arg(3).arg(6)));
         EXPECT_EQ(Text(fallingLeft), Text(column.arg(purple, purple, purple).arg(2).arg(6)));
         EXPECT_EQ(Text(counters[0]), Text(PanelText("Level: %1").arg(QStringLiteral("0"))));
