@@ -280,6 +280,11 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
         <source>Your name</source>
         <translation>Dein Name</translation>
     </message>
+    <message>
+        <source>Your score of %1 takes place %2 in the highscores.</source>
+        <extracomment>For a screen reader; %1 is the score, %2 the rank it reaches in the highscore list, 1 to 10.</extracomment>
+        <translation>Dein Ergebnis von %1 erreicht Platz %2 der Bestenliste.</translation>
+    </message>
 </context>
 <context>
     <name>lumivorne::PlayPanel</name>

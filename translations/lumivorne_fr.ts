@@ -280,6 +280,11 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
         <source>Your name</source>
         <translation>Votre nom</translation>
     </message>
+    <message>
+        <source>Your score of %1 takes place %2 in the highscores.</source>
+        <extracomment>For a screen reader; %1 is the score, %2 the rank it reaches in the highscore list, 1 to 10.</extracomment>
+        <translation>Votre score de %1 prend la place %2 du palmarès.</translation>
+    </message>
 </context>
 <context>
     <name>lumivorne::PlayPanel</name>
