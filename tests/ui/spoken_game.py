@@ -18,14 +18,23 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-# What the scripted game must be heard to say, in English.
-EXPECTED = [
-    ("the new piece", r"Falling piece from top to bottom: \w+, \w+, \w+; column 3 of 6\."),
-    ("a move", r"Column 3\."),
-    ("a clear with its points", r"Cleared for 30 points\. Combos: 1"),
-    ("the pause", r"Game paused\. P resumes it\."),
-    ("game over with the score", r"Game over\. New Game \(F2\) starts another\. Score: 30"),
-]
+# What the scripted game must be heard to say, in each language it is played in.
+EXPECTED = {
+    "en": [
+        ("the new piece", r"Falling piece from top to bottom: \w+, \w+, \w+; column 3 of 6\."),
+        ("a move", r"Column 3\."),
+        ("a clear with its points", r"Cleared for 30 points\. Combos: 1"),
+        ("the pause", r"Game paused\. P resumes it\."),
+        ("game over with the score", r"Game over\. New Game \(F2\) starts another\. Score: 30"),
+    ],
+    "de": [
+        ("the new piece", r"Fallende Säule von oben nach unten: \w+, \w+, \w+; Spalte 3 von 6\."),
+        ("a move", r"Spalte 3\."),
+        ("a clear with its points", r"Abgeräumt: 30 Punkte\. Kombos: 1"),
+        ("the pause", r"Spiel pausiert\. P setzt es fort\."),
+        ("game over with the score", r"Spiel vorbei\. Neues Spiel \(F2\) startet das nächste\. Punkte: 30"),
+    ],
+}
 
 spoken = []
 rejected = []
@@ -54,15 +63,12 @@ def heard(event):
         spoken.append(text)
 
 
-def main():
-    Atspi.init()
-    listener = Atspi.EventListener.new(heard)
-    for kind in ("object:announcement", "object:state-changed:showing",
-                 "object:property-change:accessible-name", "object:property-change:accessible-description"):
-        listener.register(kind)
-
-    environment = dict(os.environ, LUMIVORNE_LISTENER="1", LANGUAGE="en", LANG="C.UTF-8", LC_ALL="C.UTF-8")
-    game = subprocess.Popen([sys.argv[1], "--gtest_filter=SpokenGame.*"], env=environment)
+def play(ui_tests, language):
+    """Plays the scripted game in the language; returns the game's exit code."""
+    spoken.clear()
+    rejected.clear()
+    environment = dict(os.environ, LUMIVORNE_LISTENER="1", LANGUAGE=language, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    game = subprocess.Popen([ui_tests, "--gtest_filter=SpokenGame.*"], env=environment)
 
     def ended():
         if game.poll() is None:
@@ -72,17 +78,30 @@ def main():
 
     GLib.timeout_add(100, ended)
     Atspi.event_main()
-    code = game.wait()
+    return game.wait()
 
-    print("spoken:", *(f"  {text}" for text in spoken), sep="\n")
-    if rejected:
-        print(f"thrown away, an object where text is due: {len(rejected)} ({', '.join(sorted(set(rejected)))})")
-    missing = [what for what, pattern in EXPECTED if not any(re.fullmatch(pattern, text) for text in spoken)]
-    for what in missing:
-        print(f"not heard: {what}", file=sys.stderr)
-    if code != 0:
-        print(f"the scripted game failed ({code})", file=sys.stderr)
-    return 1 if missing or code != 0 else 0
+
+def main():
+    Atspi.init()
+    listener = Atspi.EventListener.new(heard)
+    for kind in ("object:announcement", "object:state-changed:showing",
+                 "object:property-change:accessible-name", "object:property-change:accessible-description"):
+        listener.register(kind)
+
+    failed = False
+    for language, expected in EXPECTED.items():
+        code = play(sys.argv[1], language)
+        print(f"spoken in {language}:", *(f"  {text}" for text in spoken), sep="\n")
+        if rejected:
+            print(f"thrown away, an object where text is due: {len(rejected)} ({', '.join(sorted(set(rejected)))})")
+        for what, pattern in expected:
+            if not any(re.fullmatch(pattern, text) for text in spoken):
+                print(f"not heard in {language}: {what}", file=sys.stderr)
+                failed = True
+        if code != 0:
+            print(f"the scripted game in {language} failed ({code})", file=sys.stderr)
+            failed = True
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

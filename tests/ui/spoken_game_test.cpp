@@ -8,8 +8,10 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QTest>
 
+#include "ui/translations.h"
 #include "ui/window_rig.h"
 
 namespace lumivorne {
@@ -34,6 +36,8 @@ void Press(WindowRig& rig, std::uint64_t time, Qt::Key key) {
 
 TEST(SpokenGame, APieceAMoveAClearAPauseAndTheEnd) {
     if (qEnvironmentVariableIsEmpty("LUMIVORNE_LISTENER")) GTEST_SKIP() << "needs spoken_game.py listening";
+    // In the player's language, as the program chooses it.
+    const GameTranslation translation(QLocale().uiLanguages(), {QStringLiteral(LUMIVORNE_BUILD_TRANSLATIONS)});
     WindowRig rig;
     QDeadlineTimer connecting(5000);
     while (!QAccessible::isActive() && !connecting.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
