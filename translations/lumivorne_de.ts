@@ -280,6 +280,11 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
         <source>Your name</source>
         <translation>Dein Name</translation>
     </message>
+    <message>
+        <source>Your score of %1 takes place %2 in the highscores.</source>
+        <extracomment>For a screen reader; %1 is the score, %2 the rank it reaches in the highscore list, 1 to 10.</extracomment>
+        <translation>Dein Ergebnis von %1 erreicht Platz %2 der Bestenliste.</translation>
+    </message>
 </context>
 <context>
     <name>lumivorne::PlayPanel</name>
@@ -401,22 +406,32 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
         <translation>Spiel läuft.</translation>
     </message>
     <message>
-        <source>Game running. Falling piece from top to bottom: %1, %2, %3; column %4 of %5.</source>
-        <extracomment>%1 to %3 are gem colours, %4 the piece&apos;s column counted from the left, %5 the number of columns.</extracomment>
-        <translation>Spiel läuft. Fallende Säule von oben nach unten: %1, %2, %3; Spalte %4 von %5.</translation>
-    </message>
-    <message>
         <source>No piece yet</source>
         <translation>Noch keine Säule</translation>
     </message>
     <message>
         <source>From top to bottom: %1, %2, %3</source>
-        <extracomment>The next piece; %1 to %3 are gem colours.</extracomment>
+        <extracomment>A piece&apos;s colours; %1 to %3 are gem colours.</extracomment>
         <translation>Von oben nach unten: %1, %2, %3</translation>
     </message>
     <message>
         <source>Notice</source>
         <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Column %1.</source>
+        <extracomment>Said as the falling piece moves; %1 is its column counted from the left.</extracomment>
+        <translation>Spalte %1.</translation>
+    </message>
+    <message>
+        <source>Cleared for %1 points.</source>
+        <extracomment>Said as gems clear; %1 is the points the clear brought.</extracomment>
+        <translation>Abgeräumt: %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>Falling piece from top to bottom: %1, %2, %3; column %4 of %5.</source>
+        <extracomment>%1 to %3 are gem colours, %4 the piece&apos;s column counted from the left, %5 the number of columns.</extracomment>
+        <translation>Fallende Säule von oben nach unten: %1, %2, %3; Spalte %4 von %5.</translation>
     </message>
 </context>
 <context>

@@ -280,6 +280,11 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
         <source>Your name</source>
         <translation>Votre nom</translation>
     </message>
+    <message>
+        <source>Your score of %1 takes place %2 in the highscores.</source>
+        <extracomment>For a screen reader; %1 is the score, %2 the rank it reaches in the highscore list, 1 to 10.</extracomment>
+        <translation>Votre score de %1 prend la place %2 du palmarès.</translation>
+    </message>
 </context>
 <context>
     <name>lumivorne::PlayPanel</name>
@@ -401,22 +406,32 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
         <translation>Partie en cours.</translation>
     </message>
     <message>
-        <source>Game running. Falling piece from top to bottom: %1, %2, %3; column %4 of %5.</source>
-        <extracomment>%1 to %3 are gem colours, %4 the piece&apos;s column counted from the left, %5 the number of columns.</extracomment>
-        <translation>Partie en cours. Pièce qui tombe, de haut en bas&#xa0;: %1, %2, %3&#xa0;; colonne %4 sur %5.</translation>
-    </message>
-    <message>
         <source>No piece yet</source>
         <translation>Pas encore de pièce</translation>
     </message>
     <message>
         <source>From top to bottom: %1, %2, %3</source>
-        <extracomment>The next piece; %1 to %3 are gem colours.</extracomment>
+        <extracomment>A piece&apos;s colours; %1 to %3 are gem colours.</extracomment>
         <translation>De haut en bas&#xa0;: %1, %2, %3</translation>
     </message>
     <message>
         <source>Notice</source>
         <translation>Annonce</translation>
+    </message>
+    <message>
+        <source>Column %1.</source>
+        <extracomment>Said as the falling piece moves; %1 is its column counted from the left.</extracomment>
+        <translation>Colonne %1.</translation>
+    </message>
+    <message>
+        <source>Cleared for %1 points.</source>
+        <extracomment>Said as gems clear; %1 is the points the clear brought.</extracomment>
+        <translation>Alignement effacé&#xa0;: %1 points.</translation>
+    </message>
+    <message>
+        <source>Falling piece from top to bottom: %1, %2, %3; column %4 of %5.</source>
+        <extracomment>%1 to %3 are gem colours, %4 the piece&apos;s column counted from the left, %5 the number of columns.</extracomment>
+        <translation>Pièce qui tombe, de haut en bas&#xa0;: %1, %2, %3&#xa0;; colonne %4 sur %5.</translation>
     </message>
 </context>
 <context>

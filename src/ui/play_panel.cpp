@@ -12,6 +12,7 @@
 #include "ui/widgets/buffered_surface.h"
 #include "ui/widgets/counter_text.h"
 #include "ui/widgets/fonts.h"
+#include "ui/widgets/live_announcer.h"
 #include "ui/widgets/notice_frame.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/window_labels.h"
@@ -99,6 +100,7 @@ PlayPanel::PlayPanel(QWidget* parent)
     gameOverNotice_ = AddNotice("lblGameover", tr("Game Over"), {66, 211, 65, 15});
     noticeFrame_->hide();
 
+    announcer_ = new LiveAnnouncer(this);
     DescribeParts();
     field_->setFocus();
 }
@@ -173,6 +175,7 @@ void PlayPanel::DrawGrid(const Grid& grid, const Piece& current) {
     const bool sameColumn = current[0].X == falling_[0].X;
     const bool sameColours = std::equal(current.begin(), current.end(), falling_.begin(),
                                         [](const Block& a, const Block& b) { return a.Colour == b.Colour; });
+    AnnouncePiece(current, !sameColumn, !sameColours);
     falling_ = current;
     if (!sameColumn || !sameColours) AnnounceReadingChange(field_, QAccessible::DescriptionChanged);
     QPainter painter(&field_->Image());
@@ -221,6 +224,7 @@ void PlayPanel::ShowCounters(std::int16_t level, std::int32_t combos, std::int32
     ShowCounter(combosCounter_, CounterText(combos));
     ShowCounter(levelCounter_, QString::number(level));
     ShowCounter(scoreCounter_, CounterText(score));
+    AnnounceCounters(level, combos, score);
 }
 
 void PlayPanel::ShowNotice(Notice notice) {
@@ -231,6 +235,7 @@ void PlayPanel::ShowNotice(Notice notice) {
     notice_ = notice;
     AnnounceReadingChange(noticeFrame_, QAccessible::NameChanged);
     AnnounceReadingChange(field_, QAccessible::DescriptionChanged);
+    AnnounceNotice();
 }
 
 // The gem set can be switched exactly while a game is in progress, paused or not.

@@ -11,6 +11,7 @@ class QLabel;
 namespace lumivorne {
 
 class BufferedSurface;
+class LiveAnnouncer;
 class NoticeFrame;
 class PictureButton;
 
@@ -60,6 +61,16 @@ private:
     QString PreviewDescription() const;
     QString NoticeName() const;
     static QString GemName(std::int16_t colour);
+    static bool Spawned(const Piece& piece);
+    static QString FallingPieceReading(const Piece& piece);
+    static QString ColoursReading(const Piece& piece);
+    QString LevelReading() const;
+    QString CombosReading() const;
+    QString ScoreReading() const;
+    // What a screen reader says as it happens (play_panel_announcements.cpp).
+    void AnnouncePiece(const Piece& current, bool moved, bool cycled);
+    void AnnounceCounters(std::int16_t level, std::int32_t combos, std::int32_t score);
+    void AnnounceNotice();
     void CopyTile(QPainter& painter, const QPixmap& sheet, int sourceX, QPointF target);
 
     qreal dpr_;
@@ -85,6 +96,11 @@ private:
     Piece falling_{};
     Piece next_{};
     bool nextShown_ = false;
+    LiveAnnouncer* announcer_ = nullptr;
+    // The counters as last shown, for what a clear brought.
+    std::int16_t shownLevel_ = 0;
+    std::int32_t shownCombos_ = 0;
+    std::int32_t shownScore_ = 0;
 };
 
 }  // namespace lumivorne

@@ -16,18 +16,9 @@ namespace lumivorne {
 void PlayPanel::DescribeParts() {
     SetAccessibleReading(field_, QAccessible::Canvas, [] { return tr("Play field"); }, [this] { return FieldDescription(); });
     SetAccessibleReading(preview_, QAccessible::Graphic, [] { return tr("Next piece"); }, [this] { return PreviewDescription(); });
-    SetAccessibleReading(levelCounter_, QAccessible::StaticText, [this] {
-        //: A counter for a screen reader; %1 is the level as the window shows it.
-        return tr("Level: %1").arg(levelCounter_->text());
-    });
-    SetAccessibleReading(combosCounter_, QAccessible::StaticText, [this] {
-        //: A counter for a screen reader; %1 is the number of combos as the window shows it.
-        return tr("Combos: %1").arg(combosCounter_->text());
-    });
-    SetAccessibleReading(scoreCounter_, QAccessible::StaticText, [this] {
-        //: A counter for a screen reader; %1 is the score as the window shows it.
-        return tr("Score: %1").arg(scoreCounter_->text());
-    });
+    SetAccessibleReading(levelCounter_, QAccessible::StaticText, [this] { return LevelReading(); });
+    SetAccessibleReading(combosCounter_, QAccessible::StaticText, [this] { return CombosReading(); });
+    SetAccessibleReading(scoreCounter_, QAccessible::StaticText, [this] { return ScoreReading(); });
     SetAccessibleReading(noticeFrame_, QAccessible::StaticText, [this] { return NoticeName(); },
                          [] { return tr("Shown over the play field while the game is paused or over"); });
     // The divider only decorates.
@@ -53,23 +44,49 @@ QString PlayPanel::GemName(std::int16_t colour) {
     }
 }
 
+bool PlayPanel::Spawned(const Piece& piece) {
+    return std::all_of(piece.begin(), piece.end(), [](const Block& gem) { return gem.Colour > 0; });
+}
+
 QString PlayPanel::FieldDescription() const {
     if (notice_ == Notice::Paused) return tr("Game paused. P resumes it.");
     if (notice_ == Notice::GameOver) return tr("Game over. New Game (F2) starts another.");
     if (!gameRunning_) return tr("No game running. New Game (F2) starts one.");
-    const auto spawned = [](const Block& gem) { return gem.Colour > 0; };
-    if (!std::all_of(falling_.begin(), falling_.end(), spawned)) return tr("Game running.");
+    if (!Spawned(falling_)) return tr("Game running.");
+    return tr("Game running.") + u' ' + FallingPieceReading(falling_);
+}
+
+QString PlayPanel::FallingPieceReading(const Piece& piece) {
     //: %1 to %3 are gem colours, %4 the piece's column counted from the left, %5 the number of columns.
-    return tr("Game running. Falling piece from top to bottom: %1, %2, %3; column %4 of %5.")
-        .arg(GemName(falling_[0].Colour), GemName(falling_[1].Colour), GemName(falling_[2].Colour))
-        .arg(falling_[0].X + 1)
+    return tr("Falling piece from top to bottom: %1, %2, %3; column %4 of %5.")
+        .arg(GemName(piece[0].Colour), GemName(piece[1].Colour), GemName(piece[2].Colour))
+        .arg(piece[0].X + 1)
         .arg(kColumns);
+}
+
+QString PlayPanel::ColoursReading(const Piece& piece) {
+    //: A piece's colours; %1 to %3 are gem colours.
+    return tr("From top to bottom: %1, %2, %3").arg(GemName(piece[0].Colour), GemName(piece[1].Colour), GemName(piece[2].Colour));
 }
 
 QString PlayPanel::PreviewDescription() const {
     if (!nextShown_) return tr("No piece yet");
-    //: The next piece; %1 to %3 are gem colours.
-    return tr("From top to bottom: %1, %2, %3").arg(GemName(next_[0].Colour), GemName(next_[1].Colour), GemName(next_[2].Colour));
+    return ColoursReading(next_);
+}
+
+QString PlayPanel::LevelReading() const {
+    //: A counter for a screen reader; %1 is the level as the window shows it.
+    return tr("Level: %1").arg(levelCounter_->text());
+}
+
+QString PlayPanel::CombosReading() const {
+    //: A counter for a screen reader; %1 is the number of combos as the window shows it.
+    return tr("Combos: %1").arg(combosCounter_->text());
+}
+
+QString PlayPanel::ScoreReading() const {
+    //: A counter for a screen reader; %1 is the score as the window shows it.
+    return tr("Score: %1").arg(scoreCounter_->text());
 }
 
 // The notice reads as the text it shows.

@@ -227,7 +227,7 @@ TEST(Accessibility, TheCountersTheNoticeAndTheFieldReadWhatTheyShow) {
         });
         rig.PlayWithF2();
 
-        const QString column = PanelText("Game running. Falling piece from top to bottom: %1, %2, %3; column %4 of %5.");
+        const QString column = PanelText("Game running.") + u' ' + PanelText("Falling piece from top to bottom: %1, %2, %3; column %4 of %5.");
         EXPECT_EQ(Text(falling), Text(column.arg(purple, purple, purple).arg(3).arg(6)));
         EXPECT_EQ(Text(fallingLeft), Text(column.arg(purple, purple, purple).arg(2).arg(6)));
         EXPECT_EQ(Text(counters[0]), Text(PanelText("Level: %1").arg(QStringLiteral("0"))));
@@ -251,6 +251,54 @@ TEST(Accessibility, TheFieldAndTheNoticeTellTheEndOfAGame) {
     ASSERT_TRUE(rig.window.CurrentGame().State().GameOver);
     EXPECT_EQ(Text(Name(Reading(rig.Child("shpNotice")))), Text(rig.Label("lblGameover")->text()));
     EXPECT_EQ(Text(Description(Reading(rig.Child("picGrid")))), Text(PanelText("Game over. New Game (F2) starts another.")));
+}
+
+TEST(Accessibility, TheHighscoresReadAsATableRowByRow) {
+    WindowRig rig;
+    rig.tables.HighscoreTable.StoreHighscore("Ada", HighscoreClaim{1, 1230});
+    HighscoresWindow list(rig.tables.HighscoreTable, rig.audio, &rig.window);
+    list.show();
+
+    QAccessibleInterface* table = nullptr;
+    QAccessibleInterface* window = Reading(&list);
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* part = window->child(i);
+        // Each label of the list is read once, in the table.
+        EXPECT_EQ(qobject_cast<QLabel*>(part->object()), nullptr) << part->object()->objectName().toStdString() << " read outside the table";
+        if (part->role() == QAccessible::Table) table = part;
+    }
+    ASSERT_NE(table, nullptr);
+    QAccessibleTableInterface* rows = table->tableInterface();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->rowCount(), HighscoreTable::kRanks);
+    ASSERT_EQ(rows->columnCount(), 3);
+    // An empty rank shows a dash and no score.
+    const QString headers[] = {QStringLiteral("Pos."), QStringLiteral("Name:"), QStringLiteral("Score:")};
+    const QString first[] = {QStringLiteral("01."), QStringLiteral("Ada"), QLocale().toString(1230)};
+    const QString last[] = {QStringLiteral("10."), QStringLiteral("-"), QString()};
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_EQ(Text(rows->columnDescription(column)), Text(headers[column]));
+        EXPECT_EQ(Text(Name(rows->cellAt(0, column))), Text(first[column]));
+        EXPECT_EQ(Text(Name(rows->cellAt(HighscoreTable::kRanks - 1, column))), Text(last[column]));
+        QAccessibleTableCellInterface* cell = rows->cellAt(0, column)->tableCellInterface();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->rowIndex(), 0);
+        EXPECT_EQ(cell->columnIndex(), column);
+        EXPECT_EQ(rows->cellAt(0, column)->parent(), table);
+    }
+}
+
+TEST(Accessibility, TheNewHighscoreSaysTheScoreAndRankItIsFor) {
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.name);
+        const ScopedLanguage inLanguage(language);
+        WindowRig rig;
+        NewHighscoreDialog dialog(rig.tables.HighscoreTable, rig.audio, HighscoreClaim{3, 1230}, &rig.window);
+        const QString expected = QCoreApplication::translate("lumivorne::NewHighscoreDialog", "Your score of %1 takes place %2 in the highscores.")
+                                     .arg(QLocale().toString(1230))
+                                     .arg(3);
+        EXPECT_EQ(Text(Description(Reading(&dialog))), Text(expected));
+    }
 }
 
 // Qt tells a screen reader only on a platform with an accessibility bus that one listens on:

@@ -48,9 +48,13 @@ void SetAccessibleReading(QWidget* widget, QAccessible::Role role, ReadingText n
         QObject::connect(widget, &QObject::destroyed, [widget] { Readings().remove(widget); });
     }
     Readings().insert(widget, Reading{role, std::move(name), std::move(description)});
-    // A reader that looked at the widget before keeps Qt's interface for it: drop that one, so
-    // the next look finds this reading.
-    if (QAccessibleInterface* before = QAccessible::queryAccessibleInterface(widget); before != nullptr && !dynamic_cast<ReadingInterface*>(before)) {
+    RenewAccessibleReading(widget);
+}
+
+// Qt keeps the interface it made at a reader's first look: drop it, so the next look finds the
+// reading the factories give now.
+void RenewAccessibleReading(QObject* object) {
+    if (QAccessibleInterface* before = QAccessible::queryAccessibleInterface(object); before != nullptr) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
     }
 }

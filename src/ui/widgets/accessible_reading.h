@@ -16,6 +16,10 @@ using ReadingText = std::function<QString()>;
 // description leaves Qt's own.
 void SetAccessibleReading(QWidget* widget, QAccessible::Role role, ReadingText name, ReadingText description = {});
 
+// Makes the next look at the object go through the accessibility factories again, for a
+// reading set up after a reader may have looked at it.
+void RenewAccessibleReading(QObject* object);
+
 // Tells a screen reader, when one listens, that the widget's name or description reads
 // differently now (QAccessible::NameChanged, QAccessible::DescriptionChanged).
 void AnnounceReadingChange(QWidget* widget, QAccessible::Event change);

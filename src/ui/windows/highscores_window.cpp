@@ -8,6 +8,7 @@
 #include "host/message_box.h"
 #include "ui/widgets/counter_text.h"
 #include "ui/widgets/fonts.h"
+#include "ui/widgets/label_table.h"
 #include "ui/widgets/window_labels.h"
 #include "ui/windows/window_keys.h"
 
@@ -47,6 +48,8 @@ HighscoresWindow::HighscoresWindow(HighscoreTable& table, SoundEffects& audio, Q
     setFixedSize(357, 252);
 
     const QFont headerFont = UnderlinedFont(this);
+    QList<QLabel*> headerLabels;
+    QList<QList<QLabel*>> rows;
     const struct {
         int index;
         const char* text;
@@ -57,6 +60,7 @@ HighscoresWindow::HighscoresWindow(HighscoreTable& table, SoundEffects& audio, Q
                                  tr(header.text), QRect(header.x, 16, 0, 0));
         label->setFont(headerFont);
         label->adjustSize();
+        headerLabels.append(label);
     }
 
     for (int i = 0; i < HighscoreTable::kRanks; ++i) {
@@ -69,7 +73,10 @@ HighscoresWindow::HighscoresWindow(HighscoreTable& table, SoundEffects& audio, Q
         if (i == 0) {
             for (QLabel* label : {position, nameLabels_[0], scoreLabels_[0]}) SetTextColour(label, kBestRowGreen);
         }
+        rows.append({position, nameLabels_[i], scoreLabels_[i]});
     }
+    // A screen reader reads the list a row at a time, not as thirty separate labels.
+    new LabelTable(this, tr("Highscores"), headerLabels, rows);
 
     resetButton_ = AddButton(this, "cmdReset", tr("Reset"), QRect(16, 216, 89, 25));
     auto* closeButton = AddButton(this, "cmdClose", tr("Close"), QRect(256, 216, 89, 25));

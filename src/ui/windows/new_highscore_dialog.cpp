@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "host/message_box.h"
+#include "ui/widgets/counter_text.h"
 #include "ui/widgets/fonts.h"
 #include "ui/windows/window_keys.h"
 
@@ -21,6 +22,9 @@ NewHighscoreDialog::NewHighscoreDialog(HighscoreTable& table, SoundEffects& audi
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(WindowFont());
     setFixedSize(357, 164);
+    // The window shows the rank only in its title line and the score nowhere.
+    //: For a screen reader; %1 is the score, %2 the rank it reaches in the highscore list, 1 to 10.
+    setAccessibleDescription(tr("Your score of %1 takes place %2 in the highscores.").arg(GroupedNumber(claim.Score)).arg(claim.Rank));
 
     titleLabel_ = new QLabel(tr("CoNGRaTuLATIONS!"), this);
     titleLabel_->setObjectName(QStringLiteral("lblTitle"));

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader says as the game happens, in the words the panel's parts read with. Each
+// says only what changed, so that a blind player hears play at the pace of play.
+
+#include "ui/play_panel.h"
+#include "ui/widgets/counter_text.h"
+#include "ui/widgets/live_announcer.h"
+
+namespace lumivorne {
+
+using Urgency = LiveAnnouncer::Urgency;
+
+// Called before the field takes the piece: falling_ is still the one drawn before.
+void PlayPanel::AnnouncePiece(const Piece& current, bool moved, bool cycled) {
+    if (!LiveAnnouncer::Listening() || !Spawned(current) || (!moved && !cycled)) return;
+    // A piece never moves up: one higher than the last is a new one.
+    const bool fresh = !Spawned(falling_) || current[0].Y < falling_[0].Y;
+    if (fresh || (moved && cycled)) {
+        announcer_->Announce(FallingPieceReading(current), Urgency::Polite);
+    } else if (moved) {
+        //: Said as the falling piece moves; %1 is its column counted from the left.
+        announcer_->Announce(tr("Column %1.").arg(current[0].X + 1), Urgency::Polite);
+    } else {
+        announcer_->Announce(ColoursReading(current), Urgency::Polite);
+    }
+}
+
+void PlayPanel::AnnounceCounters(std::int16_t level, std::int32_t combos, std::int32_t score) {
+    // Every clear raises the combos; a new game sets them back to nought.
+    if (LiveAnnouncer::Listening() && combos > shownCombos_) {
+        //: Said as gems clear; %1 is the points the clear brought.
+        QString text = tr("Cleared for %1 points.").arg(CounterText(score - shownScore_)) + u' ' + CombosReading();
+        if (level != shownLevel_) text += u' ' + LevelReading();
+        announcer_->Announce(text, Urgency::Assertive);
+    }
+    shownLevel_ = level;
+    shownCombos_ = combos;
+    shownScore_ = score;
+}
+
+// Called once the notice has changed. Game over is said before the highscore window that
+// follows it takes the focus.
+void PlayPanel::AnnounceNotice() {
+    if (!LiveAnnouncer::Listening()) return;
+    if (notice_ == Notice::GameOver) {
+        announcer_->Announce(FieldDescription() + u' ' + ScoreReading(), Urgency::Assertive);
+    } else if (notice_ == Notice::Paused || GameRunning()) {
+        // Paused, or resumed.
+        announcer_->Announce(FieldDescription(), Urgency::Assertive);
+    }
+}
+
+}  // namespace lumivorne
