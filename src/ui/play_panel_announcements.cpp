@@ -44,7 +44,7 @@ void PlayPanel::AnnounceNotice() {
     if (!LiveAnnouncer::Listening()) return;
     if (notice_ == Notice::GameOver) {
         announcer_->Announce(FieldDescription() + u' ' + ScoreReading(), Urgency::Assertive);
-    } else if (notice_ == Notice::Paused || GameRunning()) {
+    } else if (notice_ == Notice::Paused || gameRunning_) {
         // Paused, or resumed.
         announcer_->Announce(FieldDescription(), Urgency::Assertive);
     }
