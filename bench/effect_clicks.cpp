@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     // The music never starts here: what the output posts for it can be dropped.
     lumivorne::SoundStreams output([](std::function<void()>) {}, settings);
     if (!output.WaitUntilOpen()) return 1;
-    std::printf("driver %s, %d frames at %d Hz\n", SDL_GetCurrentAudioDriver(), output.BufferFrames(), output.SampleRate());
+    std::printf("driver %s, %d frames at %d Hz\n", SDL_GetCurrentAudioDriver(), output.BufferFrames(),
+                output.SampleRate());
     // Loads the click and settles the stream before the first click is timed.
     output.PlayFile(click);
     std::this_thread::sleep_for(1s);
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < count; ++i) {
         const auto at = std::chrono::steady_clock::now().time_since_epoch();
         output.PlayFile(click);
-        std::printf("click %lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(at).count()));
+        std::printf("click %lld\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(at).count()));
         std::fflush(stdout);
         // Far apart, each click over before the next; irregular, so none keeps a phase against the buffers.
         std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(300, 500)(random)));

@@ -73,7 +73,9 @@ int main(int argc, char** argv) {
     std::mt19937 random(5);
     // Off for longer than the stream lingers, so each Music On finds it closed; irregular, so no
     // switch keeps a phase against the buffers.
-    const auto pause = [&] { return std::chrono::milliseconds(std::uniform_int_distribution<int>(2500, 4000)(random)); };
+    const auto pause = [&] {
+        return std::chrono::milliseconds(std::uniform_int_distribution<int>(2500, 4000)(random));
+    };
     for (int i = 0; i < count; ++i) {
         Stamp("off");
         music.Pause();

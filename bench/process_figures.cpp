@@ -15,7 +15,9 @@
 namespace lumivorne::bench {
 namespace {
 
-double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6; }
+double Seconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
 
 double ProcStatSeconds() {
     std::ifstream file("/proc/self/stat");
@@ -26,8 +28,7 @@ double ProcStatSeconds() {
     std::istringstream fields(text.substr(close + 2));
     std::string field;
     // State is field 3; utime and stime are fields 14 and 15.
-    for (int number = 3; number < 14 && fields >> field; ++number) {
-    }
+    for (int number = 3; number < 14 && fields >> field; ++number) {}
     long long utime = 0;
     long long stime = 0;
     fields >> utime >> stime;

@@ -9,10 +9,10 @@ namespace lumivorne::bench {
 // What the process has used so far, read three ways so each can check the others.
 struct CpuReading {
     std::chrono::steady_clock::time_point wall;
-    double rusageSeconds = 0;   // user + system from getrusage
-    double cpuClockSeconds = 0; // CLOCK_PROCESS_CPUTIME_ID
-    double procStatSeconds = 0; // utime + stime of /proc/self/stat, in clock ticks
-    long contextSwitches = 0;   // voluntary + involuntary
+    double rusageSeconds = 0;    // user + system from getrusage
+    double cpuClockSeconds = 0;  // CLOCK_PROCESS_CPUTIME_ID
+    double procStatSeconds = 0;  // utime + stime of /proc/self/stat, in clock ticks
+    long contextSwitches = 0;    // voluntary + involuntary
 };
 
 CpuReading ReadCpu();

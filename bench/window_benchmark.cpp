@@ -12,11 +12,11 @@
 // It exits with 0 when the bar is met, 2 when it is not.
 #include <QAction>
 #include <QApplication>
-#include <QFile>
-#include <SDL.h>
 #include <QEventLoop>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTimer>
+#include <SDL.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -214,8 +214,9 @@ KeyFigures TimeKeys(Rig& rig) {
         const int number = ++sent;
         watcher.delivered = false;
         sentAt = Clock::now();
-        QCoreApplication::postEvent(&rig.field, new QKeyEvent(QEvent::KeyPress, number % 2 != 0 ? Qt::Key_Left : Qt::Key_Right,
-                                                              Qt::NoModifier));
+        QCoreApplication::postEvent(
+            &rig.field,
+            new QKeyEvent(QEvent::KeyPress, number % 2 != 0 ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier));
         // A key that moves nothing (the piece blocked, gems being cleared) draws nothing.
         QTimer::singleShot(kKeyTimeoutMs, &scope, [&, number] {
             if (sent != number || !sentAt) return;
@@ -276,7 +277,9 @@ public:
         }
     }
     // As a hand would: SDL sees it at its next look at the devices.
-    void Button(SDL_GameControllerButton button, bool down) { SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0); }
+    void Button(SDL_GameControllerButton button, bool down) {
+        SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
+    }
     IdlePad(const IdlePad&) = delete;
     IdlePad& operator=(const IdlePad&) = delete;
 
@@ -343,16 +346,19 @@ std::string Format(const char* format, double value) {
 }
 
 void AddCpuRows(std::vector<Row>& rows, const std::string& game, const TimedGame& timed) {
-    const std::string over = Format("over %.1f s", timed.cpu.wallSeconds) + ", level " + std::to_string(timed.levelAtEnd);
+    const std::string over =
+        Format("over %.1f s", timed.cpu.wallSeconds) + ", level " + std::to_string(timed.levelAtEnd);
     rows.push_back({"CPU, " + game + " (getrusage)", Format("%.3f %% of a core", timed.cpu.rusagePercent), over});
-    rows.push_back({"CPU, " + game + " (process CPU clock)", Format("%.3f %% of a core", timed.cpu.cpuClockPercent), over});
+    rows.push_back(
+        {"CPU, " + game + " (process CPU clock)", Format("%.3f %% of a core", timed.cpu.cpuClockPercent), over});
     rows.push_back({"CPU, " + game + " (/proc/self/stat)", Format("%.3f %% of a core", timed.cpu.procStatPercent),
                     "clock-tick resolution"});
     rows.push_back({"context switches, " + game, Format("%.1f per s", timed.cpu.switchesPerSecond), ""});
     rows.push_back({"event pumps, " + game, Format("%.1f per s", timed.pumpsPerSecond), ""});
 }
 
-void AddSpreadRows(std::vector<Row>& rows, const std::string& what, const std::vector<double>& ms, const std::string& note) {
+void AddSpreadRows(std::vector<Row>& rows, const std::string& what, const std::vector<double>& ms,
+                   const std::string& note) {
     rows.push_back({what + ", median", Format("%.3f ms", Percentile(ms, 50)), note});
     rows.push_back({what + ", p99", Format("%.3f ms", Percentile(ms, 99)), note});
     rows.push_back({what + ", max", Format("%.3f ms", Percentile(ms, 100)), note});
@@ -383,7 +389,9 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     std::optional<SdlPads> pads(std::in_place, qtHost);
     // The build's audio folder: the program lies one folder deeper than the game's.
     SoundStreams::Settings sound;
-    const std::string audioFolder = QFile::encodeName(FindAudioFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))).toStdString();
+    const std::string audioFolder =
+        QFile::encodeName(FindAudioFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/..")))
+            .toStdString();
     SdlSound audio(audioFolder, sound);
     MainWindow window(host, audio.Controls(), tables);
     auto* field = window.findChild<BufferedSurface*>(QStringLiteral("picGrid"));
@@ -423,7 +431,9 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     const TimedGame level0 = PlayTimedGame(rig, 0, kLevel0WarmUpMs, kLevel0MeasureMs);
     const TimedGame level18 = PlayTimedGame(rig, 18, kLevel18WarmUpMs, kLevel18MeasureMs);
     const KeyFigures keys = TimeKeys(rig);
-    const std::vector<double> effects = TimeEffects(audio.Controls(), audio.Output().Effects(), 1000.0 * audio.Output().BufferFrames() / audio.Output().SampleRate());
+    const std::vector<double> effects =
+        TimeEffects(audio.Controls(), audio.Output().Effects(),
+                    1000.0 * audio.Output().BufferFrames() / audio.Output().SampleRate());
     const Memory memory = ReadMemory();
 
     std::vector<Row> rows;
@@ -436,54 +446,71 @@ int Run(int argc, char** argv, Clock::time_point programStart) {
     AddCpuRows(rows, "level-0 game", level0);
     AddCpuRows(rows, "level-0 game, no pad attached", level0NoPad);
     AddCpuRows(rows, "level-0 game, idle pad attached", level0IdlePad);
-    AddSpreadRows(rows, "step lateness, level 0", level0.latenessMs, std::to_string(level0.latenessMs.size()) + " waits");
+    AddSpreadRows(rows, "step lateness, level 0", level0.latenessMs,
+                  std::to_string(level0.latenessMs.size()) + " waits");
     AddCpuRows(rows, "level-18 game", level18);
-    AddSpreadRows(rows, "step lateness, level 18", level18.latenessMs, std::to_string(level18.latenessMs.size()) + " waits");
+    AddSpreadRows(rows, "step lateness, level 18", level18.latenessMs,
+                  std::to_string(level18.latenessMs.size()) + " waits");
     std::vector<double> allWaits = level0.latenessMs;
     allWaits.insert(allWaits.end(), level18.latenessMs.begin(), level18.latenessMs.end());
     // A few dozen level-0 steps make their own p99 simply the maximum; the bar is judged on all.
     const double allP99 = Percentile(allWaits, 99);
-    rows.push_back({"step lateness, both games, p99", Format("%.3f ms", allP99), std::to_string(allWaits.size()) + " waits"});
-    AddSpreadRows(rows, "key to redrawn field", keys.latencyMs,
-                  std::to_string(keys.latencyMs.size()) + " keys, " + std::to_string(keys.withoutRedraw) + " drew nothing");
+    rows.push_back(
+        {"step lateness, both games, p99", Format("%.3f ms", allP99), std::to_string(allWaits.size()) + " waits"});
+    AddSpreadRows(
+        rows, "key to redrawn field", keys.latencyMs,
+        std::to_string(keys.latencyMs.size()) + " keys, " + std::to_string(keys.withoutRedraw) + " drew nothing");
     AddSpreadRows(rows, "pad press after idle to its key", firstPresses,
-                  std::to_string(firstPresses.size()) + " of " + std::to_string(kFirstPressCount) + " presses, each after over 3 s idle");
-    AddSpreadRows(rows, "PlayEffect to output", effects, std::to_string(effects.size()) + " of " + std::to_string(kEffectCount) +
-                                                          " effects mixed, music on");
-    rows.push_back({"resident memory at end (VmRSS)", Format("%.1f MiB", static_cast<double>(memory.residentKb) / 1024), ""});
-    rows.push_back({"peak resident memory (VmHWM)", Format("%.1f MiB", static_cast<double>(memory.peakResidentKb) / 1024), ""});
+                  std::to_string(firstPresses.size()) + " of " + std::to_string(kFirstPressCount) +
+                      " presses, each after over 3 s idle");
+    AddSpreadRows(rows, "PlayEffect to output", effects,
+                  std::to_string(effects.size()) + " of " + std::to_string(kEffectCount) + " effects mixed, music on");
+    rows.push_back(
+        {"resident memory at end (VmRSS)", Format("%.1f MiB", static_cast<double>(memory.residentKb) / 1024), ""});
+    rows.push_back(
+        {"peak resident memory (VmHWM)", Format("%.1f MiB", static_cast<double>(memory.peakResidentKb) / 1024), ""});
 
     const bool rendered = QFile::exists(QString::fromStdString(audioFolder + "/music/track00.flac"));
-    std::printf("Lumivorne window benchmark: Qt %s, platform %s, pixel ratio %.2f, sound driver %s (%d Hz, %d-frame buffers), "
-                "music %s, run %.1f s\n\n",
-                qVersion(), qPrintable(QGuiApplication::platformName()), qApp->devicePixelRatio(), SDL_GetCurrentAudioDriver(),
-                audio.Output().SampleRate(), audio.Output().BufferFrames(), rendered ? "rendered (FLAC)" : "synthesized live (no renderings)",
-                std::chrono::duration<double>(Clock::now() - programStart).count());
+    std::printf(
+        "Lumivorne window benchmark: Qt %s, platform %s, pixel ratio %.2f, sound driver %s (%d Hz, %d-frame buffers), "
+        "music %s, run %.1f s\n\n",
+        qVersion(), qPrintable(QGuiApplication::platformName()), qApp->devicePixelRatio(), SDL_GetCurrentAudioDriver(),
+        audio.Output().SampleRate(), audio.Output().BufferFrames(),
+        rendered ? "rendered (FLAC)" : "synthesized live (no renderings)",
+        std::chrono::duration<double>(Clock::now() - programStart).count());
     PrintTable(rows);
 
     const double cpu = level0.cpu.rusagePercent;
     const bool met = cpu < kCpuBarPercent && allP99 <= kLatenessBarMs;
-    std::printf("\nbar %s: level-0 CPU %.3f %% of a core (must be under %.0f %%), step lateness p99 %.3f ms over both games "
-                "(must be at most %.0f ms)\n",
-                met ? "MET" : "NOT MET", cpu, kCpuBarPercent, allP99, kLatenessBarMs);
+    std::printf(
+        "\nbar %s: level-0 CPU %.3f %% of a core (must be under %.0f %%), step lateness p99 %.3f ms over both games "
+        "(must be at most %.0f ms)\n",
+        met ? "MET" : "NOT MET", cpu, kCpuBarPercent, allP99, kLatenessBarMs);
     const double noPadCpu = level0NoPad.cpu.rusagePercent - cpu;
     const double noPadWakes = level0NoPad.pumpsPerSecond - level0.pumpsPerSecond;
     const double idlePadCpu = level0IdlePad.cpu.rusagePercent - cpu;
     const double firstPressMs = firstPresses.size() == kFirstPressCount ? Percentile(firstPresses, 100) : kKeyTimeoutMs;
-    const bool padMet = noPadCpu <= kNoPadCpuBudgetPercent && noPadWakes <= kNoPadWakeBudgetPerSecond && idlePadCpu <= kIdlePadCpuBudgetPercent &&
-                        firstPressMs <= kFirstPressGoalMs;
-    std::printf("gamepad budget %s: no pad attached %+.3f %% of a core (at most %+.2f %%) and %+.1f pumps per s (at most %+.0f), "
-                "idle pad attached %+.3f %% (at most %+.2f %%), %+.1f pumps per s, first press after idle %.1f ms (at most %.0f ms)\n",
-                padMet ? "MET" : "NOT MET", noPadCpu, kNoPadCpuBudgetPercent, noPadWakes, kNoPadWakeBudgetPerSecond, idlePadCpu,
-                kIdlePadCpuBudgetPercent, level0IdlePad.pumpsPerSecond - level0.pumpsPerSecond, firstPressMs, kFirstPressGoalMs);
+    const bool padMet = noPadCpu <= kNoPadCpuBudgetPercent && noPadWakes <= kNoPadWakeBudgetPerSecond &&
+                        idlePadCpu <= kIdlePadCpuBudgetPercent && firstPressMs <= kFirstPressGoalMs;
+    std::printf(
+        "gamepad budget %s: no pad attached %+.3f %% of a core (at most %+.2f %%) and %+.1f pumps per s (at most "
+        "%+.0f), "
+        "idle pad attached %+.3f %% (at most %+.2f %%), %+.1f pumps per s, first press after idle %.1f ms (at most "
+        "%.0f ms)\n",
+        padMet ? "MET" : "NOT MET", noPadCpu, kNoPadCpuBudgetPercent, noPadWakes, kNoPadWakeBudgetPerSecond, idlePadCpu,
+        kIdlePadCpuBudgetPercent, level0IdlePad.pumpsPerSecond - level0.pumpsPerSecond, firstPressMs,
+        kFirstPressGoalMs);
     const double memoryMiB = static_cast<double>(memory.peakResidentKb) / 1024;
     const double effectMs = Percentile(effects, 100);
-    const bool soundMet = cpu <= kSoundCpuGoalPercent && title.rusagePercent <= kSoundCpuGoalPercent && memoryMiB <= kMemoryGoalMiB && startUpMs <= kStartUpGoalMs &&
+    const bool soundMet = cpu <= kSoundCpuGoalPercent && title.rusagePercent <= kSoundCpuGoalPercent &&
+                          memoryMiB <= kMemoryGoalMiB && startUpMs <= kStartUpGoalMs &&
                           effects.size() == kEffectCount && effectMs <= kEffectGoalMs;
-    std::printf("sound goals %s: level-0 CPU %.3f %%, title screen %.3f %% (each at most %.1f %%), peak memory %.1f MiB (at most %.0f MiB), start-up %.1f ms "
-                "(at most %.0f ms), slowest effect %.1f ms (at most %.0f ms)\n",
-                soundMet ? "MET" : "NOT MET", cpu, title.rusagePercent, kSoundCpuGoalPercent, memoryMiB, kMemoryGoalMiB, startUpMs, kStartUpGoalMs, effectMs,
-                kEffectGoalMs);
+    std::printf(
+        "sound goals %s: level-0 CPU %.3f %%, title screen %.3f %% (each at most %.1f %%), peak memory %.1f MiB (at "
+        "most %.0f MiB), start-up %.1f ms "
+        "(at most %.0f ms), slowest effect %.1f ms (at most %.0f ms)\n",
+        soundMet ? "MET" : "NOT MET", cpu, title.rusagePercent, kSoundCpuGoalPercent, memoryMiB, kMemoryGoalMiB,
+        startUpMs, kStartUpGoalMs, effectMs, kEffectGoalMs);
     return met && soundMet && padMet ? 0 : 2;
 }
 

@@ -30,7 +30,8 @@ int RunProgram(int argc, char** argv, const std::function<void(MainWindow&)>& af
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lumivorne.Lumivorne"));
 
     // The player's language as the environment gives it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
-    const GameTranslation translation(QLocale().uiLanguages(), TranslationFolders(QCoreApplication::applicationDirPath()));
+    const GameTranslation translation(QLocale().uiLanguages(),
+                                      TranslationFolders(QCoreApplication::applicationDirPath()));
 
     RunTables tables;
     QtHost host;
@@ -45,7 +46,8 @@ int RunProgram(int argc, char** argv, const std::function<void(MainWindow&)>& af
     if (qEnvironmentVariableIntValue("LUMIVORNE_REPORT_STARTUP") == 1) {
         const QString language = translation.Language().isEmpty() ? QStringLiteral("en") : translation.Language();
         QTimer::singleShot(0, &window, [audioFolder, language] {
-            std::printf("lumivorne: audio folder %s\nlumivorne: language %s\n", qPrintable(audioFolder), qPrintable(language));
+            std::printf("lumivorne: audio folder %s\nlumivorne: language %s\n", qPrintable(audioFolder),
+                        qPrintable(language));
             std::fflush(stdout);
         });
     }

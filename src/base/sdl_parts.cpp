@@ -46,13 +46,9 @@ bool Start(Uint32 part, const char* driver, std::string& why) {
 
 }  // namespace
 
-bool StartSdlPart(Uint32 part, std::string& why) {
-    return Start(part, nullptr, why);
-}
+bool StartSdlPart(Uint32 part, std::string& why) { return Start(part, nullptr, why); }
 
-bool StartSdlAudioOn(const char* driver, std::string& why) {
-    return Start(SDL_INIT_AUDIO, driver, why);
-}
+bool StartSdlAudioOn(const char* driver, std::string& why) { return Start(SDL_INIT_AUDIO, driver, why); }
 
 void EndSdlPart(Uint32 part) {
     const std::lock_guard lock(StartAndEnd());

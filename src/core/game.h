@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/sound_effects.h"
 #include "core/board_view.h"
 #include "core/game_state.h"
 #include "core/game_windows.h"
 #include "core/host.h"
 #include "core/run_tables.h"
+#include "core/sound_effects.h"
 
 namespace lumivorne {
 

@@ -25,15 +25,12 @@ void Game::KeyDown(int keyCode) {
         case keys::Space:
             if (!paused) ToggleColumn();
             break;
-        case keys::P:
-            TogglePause();
-            break;
+        case keys::P: TogglePause(); break;
         case keys::H:
             PauseForWindow();
             windows_.ShowHighscores(true);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/speeds.h"
 #include "core/highscore_table.h"
+#include "core/speeds.h"
 
 namespace lumivorne {
 

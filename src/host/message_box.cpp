@@ -18,15 +18,9 @@ bool MessageBox(QWidget* parent, const QString& text, MessageIcon icon, MessageB
     box->setTextFormat(Qt::PlainText);
     box->setText(text);
     switch (icon) {
-        case MessageIcon::Information:
-            box->setIcon(QMessageBox::Information);
-            break;
-        case MessageIcon::Question:
-            box->setIcon(QMessageBox::Question);
-            break;
-        case MessageIcon::Critical:
-            box->setIcon(QMessageBox::Critical);
-            break;
+        case MessageIcon::Information: box->setIcon(QMessageBox::Information); break;
+        case MessageIcon::Question: box->setIcon(QMessageBox::Question); break;
+        case MessageIcon::Critical: box->setIcon(QMessageBox::Critical); break;
     }
     box->setStandardButtons(buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
     bool yes = false;

@@ -48,26 +48,15 @@ std::vector<PadKey> PadKeys::ButtonDown(int pad, PadButton button, std::uint32_t
     Pad& state = pads_[pad];
     const std::uint8_t before = Held(state);
     switch (button) {
-        case PadButton::DpadLeft:
-            state.dpad |= kLeft;
-            break;
-        case PadButton::DpadRight:
-            state.dpad |= kRight;
-            break;
-        case PadButton::DpadDown:
-            state.dpad |= kDown;
-            break;
-        case PadButton::South:
-            return {PadKey::Space};
+        case PadButton::DpadLeft: state.dpad |= kLeft; break;
+        case PadButton::DpadRight: state.dpad |= kRight; break;
+        case PadButton::DpadDown: state.dpad |= kDown; break;
+        case PadButton::South: return {PadKey::Space};
         case PadButton::East:
-        case PadButton::North:
-            return {PadKey::End};
-        case PadButton::Start:
-            return {PadKey::P};
-        case PadButton::Back:
-            return {PadKey::F2};
-        case PadButton::Other:
-            return {};
+        case PadButton::North: return {PadKey::End};
+        case PadButton::Start: return {PadKey::P};
+        case PadButton::Back: return {PadKey::F2};
+        case PadButton::Other: return {};
     }
     return Update(state, before, now);
 }

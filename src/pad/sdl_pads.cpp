@@ -13,24 +13,15 @@ namespace {
 
 PadButton ButtonOf(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return PadButton::DpadLeft;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return PadButton::DpadRight;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            return PadButton::DpadDown;
-        case SDL_CONTROLLER_BUTTON_A:
-            return PadButton::South;
-        case SDL_CONTROLLER_BUTTON_B:
-            return PadButton::East;
-        case SDL_CONTROLLER_BUTTON_Y:
-            return PadButton::North;
-        case SDL_CONTROLLER_BUTTON_START:
-            return PadButton::Start;
-        case SDL_CONTROLLER_BUTTON_BACK:
-            return PadButton::Back;
-        default:
-            return PadButton::Other;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DpadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DpadRight;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DpadDown;
+        case SDL_CONTROLLER_BUTTON_A: return PadButton::South;
+        case SDL_CONTROLLER_BUTTON_B: return PadButton::East;
+        case SDL_CONTROLLER_BUTTON_Y: return PadButton::North;
+        case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+        default: return PadButton::Other;
     }
 }
 
@@ -103,25 +94,24 @@ void SdlPads::Handle(const SDL_Event& event) {
                         "\" has no known button layout and is not used (SDL_GAMECONTROLLERCONFIG can give it one)");
             }
             break;
-        case SDL_CONTROLLERDEVICEADDED:
-            Open(event.cdevice.which);
-            break;
-        case SDL_CONTROLLERDEVICEREMOVED:
-            Close(event.cdevice.which);
-            break;
+        case SDL_CONTROLLERDEVICEADDED: Open(event.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: Close(event.cdevice.which); break;
         case SDL_CONTROLLERBUTTONDOWN:
-            if (controllers_.contains(event.cbutton.which)) Press(keys_.ButtonDown(event.cbutton.which, ButtonOf(event.cbutton.button), now));
+            if (controllers_.contains(event.cbutton.which))
+                Press(keys_.ButtonDown(event.cbutton.which, ButtonOf(event.cbutton.button), now));
             break;
         case SDL_CONTROLLERBUTTONUP:
-            if (controllers_.contains(event.cbutton.which)) keys_.ButtonUp(event.cbutton.which, ButtonOf(event.cbutton.button));
+            if (controllers_.contains(event.cbutton.which))
+                keys_.ButtonUp(event.cbutton.which, ButtonOf(event.cbutton.button));
             break;
         case SDL_CONTROLLERAXISMOTION:
             if (!controllers_.contains(event.caxis.which)) break;
-            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) Press(keys_.StickMoved(event.caxis.which, StickAxis::X, event.caxis.value, now));
-            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) Press(keys_.StickMoved(event.caxis.which, StickAxis::Y, event.caxis.value, now));
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                Press(keys_.StickMoved(event.caxis.which, StickAxis::X, event.caxis.value, now));
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                Press(keys_.StickMoved(event.caxis.which, StickAxis::Y, event.caxis.value, now));
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -144,7 +134,8 @@ void SdlPads::Close(SDL_JoystickID pad) {
 void SdlPads::Press(const std::vector<PadKey>& keys) {
     for (const PadKey key : keys) {
         QMetaObject::invokeMethod(
-            this, [this, key] {
+            this,
+            [this, key] {
                 if (onKey) onKey(key);
             },
             Qt::QueuedConnection);

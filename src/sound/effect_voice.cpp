@@ -10,7 +10,8 @@
 
 namespace lumivorne {
 
-std::shared_ptr<const EffectVoice::Samples> EffectVoice::Load(const std::string& path, int sampleRate, std::string& why) {
+std::shared_ptr<const EffectVoice::Samples> EffectVoice::Load(const std::string& path, int sampleRate,
+                                                              std::string& why) {
     SDL_AudioSpec spec;
     Uint8* bytes = nullptr;
     Uint32 length = 0;
@@ -24,7 +25,8 @@ std::shared_ptr<const EffectVoice::Samples> EffectVoice::Load(const std::string&
         SDL_FreeWAV(bytes);
         return nullptr;
     }
-    std::vector<Uint8> buffer(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(1, convert.len_mult)));
+    std::vector<Uint8> buffer(static_cast<std::size_t>(length) *
+                              static_cast<std::size_t>(std::max(1, convert.len_mult)));
     std::memcpy(buffer.data(), bytes, length);
     SDL_FreeWAV(bytes);
     convert.buf = buffer.data();
@@ -51,11 +53,13 @@ void EffectVoice::MixInto(std::int16_t* samples, int frames) {
         quietFills_.fetch_add(1, std::memory_order_relaxed);
         return;
     }
-    if (next_ == 0) lastBegun_.store(std::chrono::steady_clock::now().time_since_epoch().count(), std::memory_order_relaxed);
+    if (next_ == 0)
+        lastBegun_.store(std::chrono::steady_clock::now().time_since_epoch().count(), std::memory_order_relaxed);
     const std::size_t count = std::min(static_cast<std::size_t>(frames) * 2, sounding_->size() - next_);
     for (std::size_t i = 0; i < count; ++i) {
         const int sum = samples[i] + (*sounding_)[next_ + i];
-        samples[i] = static_cast<std::int16_t>(std::clamp(sum, int{std::numeric_limits<std::int16_t>::min()}, int{std::numeric_limits<std::int16_t>::max()}));
+        samples[i] = static_cast<std::int16_t>(std::clamp(sum, int{std::numeric_limits<std::int16_t>::min()},
+                                                          int{std::numeric_limits<std::int16_t>::max()}));
     }
     next_ += count;
 }

@@ -28,7 +28,8 @@ public:
     std::uint64_t QuietFills() const { return quietFills_.load(std::memory_order_relaxed); }
     // When the start of the last effect was mixed: what the benchmark times an effect by.
     std::chrono::steady_clock::time_point LastBegun() const {
-        return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(lastBegun_.load(std::memory_order_relaxed)));
+        return std::chrono::steady_clock::time_point(
+            std::chrono::steady_clock::duration(lastBegun_.load(std::memory_order_relaxed)));
     }
 
 private:

@@ -17,7 +17,8 @@ double LiveGain(const std::string& midiPath, const std::vector<char>& midi) {
     std::uint64_t hash = 0;
     double gain = 1.0;
     // Far outside what the build measures: a damaged file, not a gain.
-    if (!(file >> std::hex >> hash >> std::dec >> gain) || hash != MidiHash(midi) || !(gain > 0.1 && gain < 20.0)) return 1.0;
+    if (!(file >> std::hex >> hash >> std::dec >> gain) || hash != MidiHash(midi) || !(gain > 0.1 && gain < 20.0))
+        return 1.0;
     return gain;
 }
 

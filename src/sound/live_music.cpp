@@ -21,7 +21,8 @@ LiveMusic::~LiveMusic() {
 
 bool LiveMusic::Load(const std::vector<std::string>& soundFonts, int sampleRate) {
     // Our own line per fault says enough; FluidSynth's would add several.
-    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+        fluid_set_log_function(level, nullptr, nullptr);
     std::lock_guard lock(mutex_);
     settings_ = new_fluid_settings();
     if (settings_ == nullptr) return false;
@@ -61,7 +62,8 @@ void LiveMusic::StartPlayer() {
     state_ = State::Failed;
     player_ = new_fluid_player(synth_);
     if (player_ == nullptr) return;
-    if (fluid_player_add_mem(player_, midi_.data(), midi_.size()) != FLUID_OK || fluid_player_play(player_) != FLUID_OK) {
+    if (fluid_player_add_mem(player_, midi_.data(), midi_.size()) != FLUID_OK ||
+        fluid_player_play(player_) != FLUID_OK) {
         DropPlayer();
         return;
     }

@@ -51,7 +51,7 @@ private:
     std::vector<char> midi_;
     Repeat repeat_ = Repeat::Once;
     State state_ = State::Silent;
-    bool heard_ = false;  // whether the current file has sent a single tick
+    bool heard_ = false;       // whether the current file has sent a single tick
     float normalGain_ = 0.2F;  // the synthesizer's own
 };
 

@@ -119,7 +119,9 @@ MusicStream::Events MusicStream::Fill(std::int16_t* samples, int frames) {
 
 void MusicStream::ReadSource(std::int16_t* samples, int frames, Events& events) {
     if (source_ == Source::Live) {
-        events.ended = live_->Fill(reinterpret_cast<std::uint8_t*>(samples), frames * kChannels * static_cast<int>(sizeof(std::int16_t))) || events.ended;
+        events.ended = live_->Fill(reinterpret_cast<std::uint8_t*>(samples),
+                                   frames * kChannels * static_cast<int>(sizeof(std::int16_t))) ||
+                       events.ended;
     } else {
         ReadRendered(samples, frames, events);
     }

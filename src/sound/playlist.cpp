@@ -5,7 +5,8 @@
 
 namespace lumivorne {
 
-Playlist::Playlist(MusicPlayer& player, std::string audioFolder) : player_(player), audioFolder_(std::move(audioFolder)) {
+Playlist::Playlist(MusicPlayer& player, std::string audioFolder)
+    : player_(player), audioFolder_(std::move(audioFolder)) {
     player_.OnTrackEnd([this](TrackEnd end) { NextTrack(end); });
 }
 

@@ -13,8 +13,8 @@ std::unique_ptr<RenderedTrack> RenderedTrack::Open(const std::string& path, int 
         return nullptr;
     }
     if (info.channels > 2 || info.samplerate != sampleRate) {
-        why = std::to_string(info.channels) + " channels at " + std::to_string(info.samplerate) + " Hz, not stereo at " +
-              std::to_string(sampleRate) + " Hz";
+        why = std::to_string(info.channels) + " channels at " + std::to_string(info.samplerate) +
+              " Hz, not stereo at " + std::to_string(sampleRate) + " Hz";
         sf_close(file);
         return nullptr;
     }

@@ -4,8 +4,8 @@
 #include <QObject>
 #include <string>
 
-#include "sound/sound_streams.h"
 #include "sound/sound_director.h"
+#include "sound/sound_streams.h"
 
 namespace lumivorne {
 

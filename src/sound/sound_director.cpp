@@ -8,9 +8,9 @@ namespace {
 
 const char* EffectFile(Effect effect) {
     switch (effect) {
-    case Effect::Click: return "m_click.wav";
-    case Effect::Combo: return "m_combo.wav";
-    case Effect::GameOver: return "m_gameover.wav";
+        case Effect::Click: return "m_click.wav";
+        case Effect::Combo: return "m_combo.wav";
+        case Effect::GameOver: return "m_gameover.wav";
     }
     return "m_click.wav";
 }

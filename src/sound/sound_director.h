@@ -4,8 +4,8 @@
 #include <string>
 
 #include "sound/effect_player.h"
-#include "sound/sound_controls.h"
 #include "sound/playlist.h"
+#include "sound/sound_controls.h"
 
 namespace lumivorne {
 

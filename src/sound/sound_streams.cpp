@@ -235,9 +235,11 @@ bool SoundStreams::Serve(Device& device, const Settings& settings) {
         bool silenced = false;
         {
             std::unique_lock lock(device.lostMutex);
-            device.lostOrGone.wait_until(lock, effectsOpen ? std::min(nextLook, Clock::now() + kEffectsLinger) : nextLook, [&] {
-                return device.lost || device.leaving || device.waits[kMusic] || device.waits[kEffects] || device.silenced;
-            });
+            device.lostOrGone.wait_until(
+                lock, effectsOpen ? std::min(nextLook, Clock::now() + kEffectsLinger) : nextLook, [&] {
+                    return device.lost || device.leaving || device.waits[kMusic] || device.waits[kEffects] ||
+                           device.silenced;
+                });
             if (device.leaving) return false;
             if (std::exchange(device.lost, false)) return true;
             waits = std::exchange(device.waits, {});
@@ -270,7 +272,8 @@ bool SoundStreams::OpenStream(Device& device, const Settings& settings, Kind kin
         std::lock_guard lock(device.mutex);
         if (device.gone || device.streams[kind] != 0) return true;
         device.opening = true;
-        wanted.samples = static_cast<Uint16>(kind == kMusic && device.apart ? settings.musicFrames : settings.bufferFrames);
+        wanted.samples =
+            static_cast<Uint16>(kind == kMusic && device.apart ? settings.musicFrames : settings.bufferFrames);
     }
     // No format changes allowed: SDL converts, and the music and the effects can rely on 16-bit
     // stereo.
@@ -303,7 +306,9 @@ void SoundStreams::Want(Kind kind) {
     std::lock_guard lock(device_->mutex);
     // Straight to a card the one stream stays open; while the keeper reopens, it looks each
     // second whether an effect waits.
-    if (!device_->apart || device_->streams[kind] != 0 || (device_->state != State::Open && device_->state != State::Reopening)) return;
+    if (!device_->apart || device_->streams[kind] != 0 ||
+        (device_->state != State::Open && device_->state != State::Reopening))
+        return;
     {
         std::lock_guard lost(device_->lostMutex);
         device_->waits[kind] = true;
@@ -337,8 +342,8 @@ int SoundStreams::NoticeRemoval(void* device, SDL_Event* event) {
 
 void SoundStreams::WatchTheOpening() {
     std::unique_lock lock(device_->mutex);
-    const bool settled = device_->settled.wait_for(lock, settings_.patience,
-                                                   [this] { return device_->gone || device_->state != State::Opening; });
+    const bool settled = device_->settled.wait_for(
+        lock, settings_.patience, [this] { return device_->gone || device_->state != State::Opening; });
     if (!settled) settings_.report("the sound server does not answer, playing silent");
 }
 

@@ -50,7 +50,8 @@ public:
         // False when the whole audio folder is missing: that was said once already, and each of
         // its files need not say it again.
         bool reportFiles = true;
-        std::vector<std::string> soundFonts{"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2"};
+        std::vector<std::string> soundFonts{"/usr/share/sounds/sf2/TimGM6mb.sf2",
+                                            "/usr/share/sounds/sf2/default-GM.sf2"};
         FaultReport report = ReportOnStderr;
         // How long the device may take to open before the game says it plays silent.
         std::chrono::milliseconds patience{2000};

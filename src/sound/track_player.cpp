@@ -23,7 +23,10 @@ std::string RenderingOf(const std::string& midiPath) { return BesideMidi(midiPat
 }  // namespace
 
 TrackPlayer::TrackPlayer(Poster postToGuiThread, std::vector<std::string> soundFonts, FaultReport report)
-    : post_(std::move(postToGuiThread)), soundFonts_(std::move(soundFonts)), report_(std::move(report)), handoff_(std::make_shared<Handoff>()) {
+    : post_(std::move(postToGuiThread)),
+      soundFonts_(std::move(soundFonts)),
+      report_(std::move(report)),
+      handoff_(std::make_shared<Handoff>()) {
     handoff_->post = post_;
 }
 
@@ -76,7 +79,8 @@ void TrackPlayer::HandQueued() {
     if (queuedPath_.empty() || pending_ || source_ != Source::Rendered) return;
     // A track without a playable rendering starts in its turn, after the end is reported.
     std::string why;
-    if (std::unique_ptr<RenderedTrack> next = RenderedTrack::Open(RenderingOf(queuedPath_), sampleRate_, why)) stream_.Queue(std::move(next));
+    if (std::unique_ptr<RenderedTrack> next = RenderedTrack::Open(RenderingOf(queuedPath_), sampleRate_, why))
+        stream_.Queue(std::move(next));
 }
 
 void TrackPlayer::Start() {
@@ -160,7 +164,8 @@ void TrackPlayer::LoadSynth() {
         handoff->post([this, loaded] {
             synth_ = loaded ? Synth::Ready : Synth::Failed;
             if (!loaded) {
-                report_("no General MIDI SoundFont found (" + (soundFonts_.empty() ? std::string("none given") : soundFonts_.front()) +
+                report_("no General MIDI SoundFont found (" +
+                        (soundFonts_.empty() ? std::string("none given") : soundFonts_.front()) +
                         "), playing without music");
             }
             if (pending_ && !paused_) Start();

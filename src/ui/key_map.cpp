@@ -9,18 +9,12 @@ namespace lumivorne {
 
 int FieldKeyCode(int qtKey) {
     switch (qtKey) {
-        case Qt::Key_Left:
-            return keys::Left;
-        case Qt::Key_Right:
-            return keys::Right;
-        case Qt::Key_Down:
-            return keys::Down;
-        case Qt::Key_End:
-            return keys::End;
-        case Qt::Key_Space:
-            return keys::Space;
-        default:
-            break;
+        case Qt::Key_Left: return keys::Left;
+        case Qt::Key_Right: return keys::Right;
+        case Qt::Key_Down: return keys::Down;
+        case Qt::Key_End: return keys::End;
+        case Qt::Key_Space: return keys::Space;
+        default: break;
     }
     // Qt's codes for letters and digits are their upper-case character codes, as the field's are.
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) return qtKey;
@@ -29,20 +23,13 @@ int FieldKeyCode(int qtKey) {
 
 int QtKeyOf(PadKey key) {
     switch (key) {
-        case PadKey::Left:
-            return Qt::Key_Left;
-        case PadKey::Right:
-            return Qt::Key_Right;
-        case PadKey::Down:
-            return Qt::Key_Down;
-        case PadKey::End:
-            return Qt::Key_End;
-        case PadKey::Space:
-            return Qt::Key_Space;
-        case PadKey::P:
-            return Qt::Key_P;
-        case PadKey::F2:
-            return Qt::Key_F2;
+        case PadKey::Left: return Qt::Key_Left;
+        case PadKey::Right: return Qt::Key_Right;
+        case PadKey::Down: return Qt::Key_Down;
+        case PadKey::End: return Qt::Key_End;
+        case PadKey::Space: return Qt::Key_Space;
+        case PadKey::P: return Qt::Key_P;
+        case PadKey::F2: return Qt::Key_F2;
     }
     return 0;
 }

@@ -50,8 +50,7 @@ void MainWindow::ConnectPanel() {
     connect(panel_, &PlayPanel::fieldKey, this, [this](int qtKey) { game_.KeyDown(FieldKeyCode(qtKey)); });
     connect(panel_, &PlayPanel::highscoresClicked, this, &MainWindow::OpenHighscoresWithoutPause);
     connect(panel_, &PlayPanel::gemSetClicked, this, &MainWindow::ToggleGemSet);
-    connect(panel_, &PlayPanel::controlsPictureClicked, this,
-            [this] { controlsCommand_->trigger(); });
+    connect(panel_, &PlayPanel::controlsPictureClicked, this, [this] { controlsCommand_->trigger(); });
 }
 
 void MainWindow::BuildMenus() {
@@ -72,7 +71,8 @@ void MainWindow::BuildMenus() {
         return action;
     };
     auto addLine = [&](const char* name) { menu->addSeparator()->setObjectName(QString::fromLatin1(name)); };
-    auto addSwitch = [&](const char* name, const QString& caption, void (SoundControls::*toggle)(), bool (SoundControls::*isOn)() const) {
+    auto addSwitch = [&](const char* name, const QString& caption, void (SoundControls::*toggle)(),
+                         bool (SoundControls::*isOn)() const) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         action->setCheckable(true);
@@ -85,7 +85,8 @@ void MainWindow::BuildMenus() {
 
     addMenu("mnuGame", tr("&Game"));
     //: The trailing spaces widen the English menu; a translation needs none.
-    newGameCommand_ = addItem("mnuNewGame", tr("&New Game          "), QKeySequence(Qt::Key_F2), &MainWindow::NewGameCommand);
+    newGameCommand_ =
+        addItem("mnuNewGame", tr("&New Game          "), QKeySequence(Qt::Key_F2), &MainWindow::NewGameCommand);
     addItem("mnuPause", tr("&Pause"), QKeySequence(Qt::Key_F3), &MainWindow::PauseCommand);
     addLine("mnuGameLine1");
     addItem("mnuHighscores", tr("&Highscores"), {}, &MainWindow::OpenHighscoresWithPause);
@@ -103,7 +104,7 @@ void MainWindow::BuildMenus() {
     addItem("mnuHowToPlay", tr("&How To Play   "), QKeySequence(Qt::Key_F1),
             [this] { OpenWithPause(new HowToPlayWindow(this)); });
     controlsCommand_ = addItem("mnuControls", tr("&Controls"), QKeySequence(Qt::Key_F12),
-            [this] { OpenWithPause(new ControlsWindow(this)); });
+                               [this] { OpenWithPause(new ControlsWindow(this)); });
     addLine("mnuHelpLine1");
     addItem("mnuAbout", tr("&About  "), {}, [this] { OpenWithPause(new AboutWindow(audio_, this)); });
     addLine("mnuHelpLine2");
@@ -165,7 +166,9 @@ void MainWindow::PadKeyDown(PadKey key) {
         return;
     }
     // As a game key: only the field takes it, when it has the keyboard and no menu is open.
-    if (front != this || focusWidget() != &panel_->Field() || !TakesInput(&panel_->Field()) || QApplication::activePopupWidget() != nullptr) return;
+    if (front != this || focusWidget() != &panel_->Field() || !TakesInput(&panel_->Field()) ||
+        QApplication::activePopupWidget() != nullptr)
+        return;
     QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
     QCoreApplication::sendEvent(&panel_->Field(), &press);
 }

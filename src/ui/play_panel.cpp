@@ -183,12 +183,14 @@ void PlayPanel::DrawGrid(const Grid& grid, const Piece& current) {
     painter.fillRect(QRect(0, 0, kColumns * kTile, kRows * kTile), Qt::black);
     // The piece first: a gem at rest on the same cell covers it.
     for (const Block& gem : current) {
-        if (gem.Colour > 0) CopyTile(painter, sheets_.FieldSheet(), kTile * (gem.Colour - 1), QPointF(kTile * gem.X, kTile * gem.Y));
+        if (gem.Colour > 0)
+            CopyTile(painter, sheets_.FieldSheet(), kTile * (gem.Colour - 1), QPointF(kTile * gem.X, kTile * gem.Y));
     }
     for (int x = 0; x < kColumns; ++x) {
         for (int y = 0; y < kRows; ++y) {
             const auto colour = grid[x][y];
-            if (colour > 0) CopyTile(painter, sheets_.FieldSheet(), kTile * (colour - 1), QPointF(kTile * x, kTile * y));
+            if (colour > 0)
+                CopyTile(painter, sheets_.FieldSheet(), kTile * (colour - 1), QPointF(kTile * x, kTile * y));
         }
     }
     field_->Present();

@@ -14,13 +14,16 @@
 namespace lumivorne {
 
 void PlayPanel::DescribeParts() {
-    SetAccessibleReading(field_, QAccessible::Canvas, [] { return tr("Play field"); }, [this] { return FieldDescription(); });
-    SetAccessibleReading(preview_, QAccessible::Graphic, [] { return tr("Next piece"); }, [this] { return PreviewDescription(); });
+    SetAccessibleReading(
+        field_, QAccessible::Canvas, [] { return tr("Play field"); }, [this] { return FieldDescription(); });
+    SetAccessibleReading(
+        preview_, QAccessible::Graphic, [] { return tr("Next piece"); }, [this] { return PreviewDescription(); });
     SetAccessibleReading(levelCounter_, QAccessible::StaticText, [this] { return LevelReading(); });
     SetAccessibleReading(combosCounter_, QAccessible::StaticText, [this] { return CombosReading(); });
     SetAccessibleReading(scoreCounter_, QAccessible::StaticText, [this] { return ScoreReading(); });
-    SetAccessibleReading(noticeFrame_, QAccessible::StaticText, [this] { return NoticeName(); },
-                         [] { return tr("Shown over the play field while the game is paused or over"); });
+    SetAccessibleReading(
+        noticeFrame_, QAccessible::StaticText, [this] { return NoticeName(); },
+        [] { return tr("Shown over the play field while the game is paused or over"); });
     // The divider only decorates.
     SetAccessibleReading(divider_, QAccessible::Separator, {});
 
@@ -33,14 +36,14 @@ void PlayPanel::DescribeParts() {
 
 QString PlayPanel::GemName(std::int16_t colour) {
     switch (colour) {
-    //: A gem's colour, read in lists of three ("red, blue, yellow"); so are the five after it.
-    case 1: return tr("red");
-    case 2: return tr("blue");
-    case 3: return tr("yellow");
-    case 4: return tr("purple");
-    case 5: return tr("green");
-    case 6: return tr("orange");
-    default: return QString();
+        //: A gem's colour, read in lists of three ("red, blue, yellow"); so are the five after it.
+        case 1: return tr("red");
+        case 2: return tr("blue");
+        case 3: return tr("yellow");
+        case 4: return tr("purple");
+        case 5: return tr("green");
+        case 6: return tr("orange");
+        default: return QString();
     }
 }
 
@@ -66,7 +69,8 @@ QString PlayPanel::FallingPieceReading(const Piece& piece) {
 
 QString PlayPanel::ColoursReading(const Piece& piece) {
     //: A piece's colours; %1 to %3 are gem colours.
-    return tr("From top to bottom: %1, %2, %3").arg(GemName(piece[0].Colour), GemName(piece[1].Colour), GemName(piece[2].Colour));
+    return tr("From top to bottom: %1, %2, %3")
+        .arg(GemName(piece[0].Colour), GemName(piece[1].Colour), GemName(piece[2].Colour));
 }
 
 QString PlayPanel::PreviewDescription() const {

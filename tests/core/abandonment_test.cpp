@@ -31,15 +31,24 @@ const std::vector<StateCase>& States() {
              rig.SetUpAtStart({4, 4, 4}, {});
              rig.At(100, keys::End);
          },
-         300, 300, {0}},
+         300,
+         300,
+         {0}},
         {"in the final wait after a blocked spawn",
-         [](GameRig& rig) { rig.SetUpAtStart({2, 3, 4}, {{2, 3, 1}}); }, 1000, 1000, {0, 801}},
+         [](GameRig& rig) {
+             rig.SetUpAtStart({2, 3, 4}, {{2, 3, 1}});
+         },
+         1000,
+         1000,
+         {0, 801}},
         {"while a modal window is open",
          [](GameRig& rig) {
              rig.KeepModalOpenFor(500);
              rig.At(100, keys::H);
          },
-         300, 600, {0}},
+         300,
+         600,
+         {0}},
     };
     return cases;
 }

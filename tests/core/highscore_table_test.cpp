@@ -34,8 +34,8 @@ TEST(HighscoreTable, RanksTheFirstStrictlyLowerEntry) {
         std::int32_t score;
         int rank;
     } cases[] = {
-        {empty, 30, 1}, {empty, 0, 0},  {full, 900, 3}, {full, 1001, 1}, {full, 150, 10},
-        {full, 100, 0}, {full, 99, 0},  {full, 0, 0},   {full, 950, 2},
+        {empty, 30, 1}, {empty, 0, 0}, {full, 900, 3}, {full, 1001, 1}, {full, 150, 10},
+        {full, 100, 0}, {full, 99, 0}, {full, 0, 0},   {full, 950, 2},
     };
     for (const Case& c : cases) EXPECT_EQ(c.table.RankForScore(c.score), c.rank) << c.score;
 }

@@ -13,9 +13,7 @@ using testing::ClearedCell;
 using testing::GameRig;
 
 // The moment the second piece of the game appeared.
-std::uint64_t SecondSpawn(const GameRig& rig) {
-    return rig.view.spawnTimes.size() > 1 ? rig.view.spawnTimes[1] : 0;
-}
+std::uint64_t SecondSpawn(const GameRig& rig) { return rig.view.spawnTimes.size() > 1 ? rig.view.spawnTimes[1] : 0; }
 
 TEST(LandPiece, ALandingClicksThenClearsAndHoldsEachPass) {
     const struct {
@@ -27,16 +25,28 @@ TEST(LandPiece, ALandingClicksThenClearsAndHoldsEachPass) {
         std::uint64_t secondSpawn;
         std::int32_t score;
         std::initializer_list<GameRig::Gem> left;  // the field once all has settled
-        int pieceColumn;  // after Left at 300 ms: ignored during a hold, a move otherwise
+        int pieceColumn;                           // after Left at 300 ms: ignored during a hold, a move otherwise
     } cases[] = {
-        {"no run: only a click", {1, 2, 3}, {}, {}, {Effect::Click}, 100, 0,
-         {{2, 11, 1}, {2, 12, 2}, {2, 13, 3}}, 1},
-        {"a column of three clears, holds and scores", {4, 4, 4}, {},
-         {{2, 11, 4, 100}, {2, 12, 4, 100}, {2, 13, 4, 100}}, {Effect::Click, Effect::Combo}, 601, 30, {}, 2},
+        {"no run: only a click", {1, 2, 3}, {}, {}, {Effect::Click}, 100, 0, {{2, 11, 1}, {2, 12, 2}, {2, 13, 3}}, 1},
+        {"a column of three clears, holds and scores",
+         {4, 4, 4},
+         {},
+         {{2, 11, 4, 100}, {2, 12, 4, 100}, {2, 13, 4, 100}},
+         {Effect::Click, Effect::Combo},
+         601,
+         30,
+         {},
+         2},
         // The column of 3s clears, the 6 on top falls into the bottom row beside two more 6s.
-        {"a cascade shows each pass and leaves no gap", {6, 3, 3}, {{2, 13, 3}, {0, 13, 6}, {1, 13, 6}},
+        {"a cascade shows each pass and leaves no gap",
+         {6, 3, 3},
+         {{2, 13, 3}, {0, 13, 6}, {1, 13, 6}},
          {{2, 11, 3, 100}, {2, 12, 3, 100}, {2, 13, 3, 100}, {0, 13, 6, 601}, {1, 13, 6, 601}, {2, 13, 6, 601}},
-         {Effect::Click, Effect::Combo, Effect::Combo}, 1102, 60, {}, 2},
+         {Effect::Click, Effect::Combo, Effect::Combo},
+         1102,
+         60,
+         {},
+         2},
     };
     for (const auto& c : cases) {
         GameRig rig;
@@ -73,12 +83,7 @@ TEST(LandPiece, ResolvesRunsAndCascades) {
         std::uint64_t nextSpawn;
     } cases[] = {
         {"a row of four counts twice", {2, 5, 1}, {{0, 13, 1}, {1, 13, 1}, {3, 13, 1}}, 60, 4, 601},
-        {"a row of five counts three times",
-         {2, 5, 1},
-         {{0, 13, 1}, {1, 13, 1}, {3, 13, 1}, {4, 13, 1}},
-         90,
-         5,
-         601},
+        {"a row of five counts three times", {2, 5, 1}, {{0, 13, 1}, {1, 13, 1}, {3, 13, 1}, {4, 13, 1}}, 90, 5, 601},
         {"a row and a column through one gem", {1, 1, 1}, {{0, 13, 1}, {1, 13, 1}}, 60, 5, 601},
         // The column of 3s clears, the 6 on top falls into the bottom row beside two more 6s.
         {"a cascade holds twice", {6, 3, 3}, {{2, 13, 3}, {0, 13, 6}, {1, 13, 6}}, 60, 6, 1102},
@@ -136,8 +141,17 @@ TEST(LandPiece, APauseDuringTheHoldLetsTheCascadeFinishAndOwesTheSpawn) {
 TEST(LandPiece, APieceLandingJustAfterAWindowLeavesTheSpawnOwed) {
     GameRig rig;
     // The piece rests on a gem from the start, so the step due after the window lands it.
-    rig.SetUpAtStart({2, 3, 4}, {{2, 13, 1}, {2, 12, 5}, {2, 11, 1}, {2, 10, 5}, {2, 9, 1}, {2, 8, 5},
-                                 {2, 7, 1}, {2, 6, 5}, {2, 5, 1}, {2, 4, 5}, {2, 3, 6}});
+    rig.SetUpAtStart({2, 3, 4}, {{2, 13, 1},
+                                 {2, 12, 5},
+                                 {2, 11, 1},
+                                 {2, 10, 5},
+                                 {2, 9, 1},
+                                 {2, 8, 5},
+                                 {2, 7, 1},
+                                 {2, 6, 5},
+                                 {2, 5, 1},
+                                 {2, 4, 5},
+                                 {2, 3, 6}});
     rig.host.scriptedDraws = {0.5F, 0.5F, 0.5F};
     rig.KeepModalOpenFor(100);
     rig.At(300, keys::H);

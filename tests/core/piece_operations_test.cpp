@@ -141,7 +141,9 @@ TEST(PieceOperations, AGemInAnySpawnCellBlocksTheSpawn) {
     for (int row : {0, 1, 2}) {
         GameRig rig;
         rig.SetUpAtStart({1, 2, 3}, {});
-        rig.host.At(10, [&rig] { rig.game.State().CurrentPiece = Piece{Block{0, 0, 1}, Block{0, 1, 2}, Block{0, 2, 3}}; });
+        rig.host.At(10, [&rig] {
+            rig.game.State().CurrentPiece = Piece{Block{0, 0, 1}, Block{0, 1, 2}, Block{0, 2, 3}};
+        });
         rig.host.At(20, [&rig, row] { rig.game.State().Grid[2][row] = 5; });
         rig.At(30, keys::End);
         rig.QuitAt(5000);

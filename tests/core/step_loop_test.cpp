@@ -39,66 +39,77 @@ void PauseCommandAt(GameRig& rig, std::uint64_t time) {
 
 TEST(StepLoop, StepsComeWhenTheirPeriodHasPassed) {
     const TimingCase cases[] = {
-        {"first step more than 800 ms after New Game", [](GameRig&) {}, 2500,
-         {{0, 0}, {801, 1}, {1602, 2}, {2403, 3}}},
+        {"first step more than 800 ms after New Game", [](GameRig&) {}, 2500, {{0, 0}, {801, 1}, {1602, 2}, {2403, 3}}},
         {"Down during a wait keeps the deadline",
          [](GameRig& rig) {
              for (int t : {100, 200, 300}) rig.At(t, keys::Down);
          },
-         1000, {{0, 0}, {100, 1}, {200, 2}, {300, 3}, {801, 4}}},
+         1000,
+         {{0, 0}, {100, 1}, {200, 2}, {300, 3}, {801, 4}}},
         {"End lands at once and the next piece waits a full period",
-         [](GameRig& rig) { rig.At(100, keys::End); }, 1000, {{0, 0}, {100, 0}, {901, 1}}},
+         [](GameRig& rig) { rig.At(100, keys::End); },
+         1000,
+         {{0, 0}, {100, 0}, {901, 1}}},
         {"P skips the due step and resuming gives a full period",
          [](GameRig& rig) {
              rig.At(300, keys::P);
              rig.At(2000, keys::P);
          },
-         3000, {{0, 0}, {2801, 1}}},
+         3000,
+         {{0, 0}, {2801, 1}}},
         {"the Pause command acts like P",
          [](GameRig& rig) {
              PauseCommandAt(rig, 300);
              PauseCommandAt(rig, 2000);
          },
-         3000, {{0, 0}, {2801, 1}}},
+         3000,
+         {{0, 0}, {2801, 1}}},
         {"out of sight skips the due step as P, and P resumes with a full period",
          [](GameRig& rig) {
              rig.host.At(300, [&rig] { rig.game.PauseOutOfSight(); });
              rig.At(2000, keys::P);
          },
-         3000, {{0, 0}, {2801, 1}}},
+         3000,
+         {{0, 0}, {2801, 1}}},
         {"out of sight again keeps a paused game paused",
          [](GameRig& rig) {
              rig.At(300, keys::P);
              rig.host.At(1000, [&rig] { rig.game.PauseOutOfSight(); });
          },
-         3000, {{0, 0}}},
+         3000,
+         {{0, 0}}},
         {"a window opened mid-wait lets the due step happen on time",
          [](GameRig& rig) {
              rig.KeepModalOpenFor(200);
              rig.At(300, keys::H);
          },
-         3000, {{0, 0}, {801, 1}}},
+         3000,
+         {{0, 0}, {801, 1}}},
         {"a window closed after the deadline lets the due step happen at once",
          [](GameRig& rig) {
              rig.KeepModalOpenFor(1000);
              rig.At(300, keys::H);
          },
-         3000, {{0, 0}, {1300, 1}}},
+         3000,
+         {{0, 0}, {1300, 1}}},
         {"P after a window resumes with a full period",
          [](GameRig& rig) {
              rig.KeepModalOpenFor(200);
              rig.At(300, keys::H);
              rig.At(1500, keys::P);
          },
-         2500, {{0, 0}, {801, 1}, {2301, 2}}},
+         2500,
+         {{0, 0}, {801, 1}, {2301, 2}}},
         {"moving keys are ignored while paused",
          [](GameRig& rig) {
              rig.At(300, keys::P);
              for (int key : {keys::Left, keys::Right, keys::Down, keys::End, keys::Space}) rig.At(400, key);
          },
-         1000, {{0, 0}}},
+         1000,
+         {{0, 0}}},
         {"an edited period applies from the next wait",
-         [](GameRig& rig) { rig.host.At(50, [&rig] { rig.tables.Speeds.SetPeriod(0, 100); }); }, 1000,
+         [](GameRig& rig) { rig.host.At(50, [&rig] { rig.tables.Speeds.SetPeriod(0, 100); }); },
+         1000,
          {{0, 0}, {801, 1}, {902, 2}}},
     };
     for (const TimingCase& c : cases) {

@@ -39,14 +39,18 @@
 namespace lumivorne {
 namespace {
 
-const std::set<QString> kKnownWindows = {
-    QStringLiteral("frmMain"),  QStringLiteral("frmDialog"),   QStringLiteral("frmHighscores"),        QStringLiteral("frmAbout"),
-    QStringLiteral("frmHowToPlay"), QStringLiteral("frmControls"), QStringLiteral("frmAdjustSpeedLevels")};
+const std::set<QString> kKnownWindows = {QStringLiteral("frmMain"),
+                                         QStringLiteral("frmDialog"),
+                                         QStringLiteral("frmHighscores"),
+                                         QStringLiteral("frmAbout"),
+                                         QStringLiteral("frmHowToPlay"),
+                                         QStringLiteral("frmControls"),
+                                         QStringLiteral("frmAdjustSpeedLevels")};
 
-const char* const kMenuActions[] = {"mnuNewGame",  "mnuPause",     "mnuHighscores", "mnuMusicOn", "mnuSoundOn",
-                                    "mnuAdjustSpeedLevels", "mnuHowToPlay", "mnuControls", "mnuAbout", "mnuDonate"};
+const char* const kMenuActions[] = {"mnuNewGame",           "mnuPause",     "mnuHighscores", "mnuMusicOn", "mnuSoundOn",
+                                    "mnuAdjustSpeedLevels", "mnuHowToPlay", "mnuControls",   "mnuAbout",   "mnuDonate"};
 
-const Qt::Key kGameKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Down, Qt::Key_End, Qt::Key_Space,
+const Qt::Key kGameKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Down, Qt::Key_End,   Qt::Key_Space,
                              Qt::Key_Left, Qt::Key_Right, Qt::Key_End,  Qt::Key_Space, Qt::Key_P};
 const Qt::Key kShortcuts[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F11, Qt::Key_F12, Qt::Key_Escape, Qt::Key_H};
 
@@ -73,9 +77,10 @@ QString OddName(std::mt19937& random) {
 
 // Mostly small periods so games move quickly, and every kind of wrong value too.
 QString OddSpeed(std::mt19937& random) {
-    static const QString kOdd[] = {QStringLiteral(""),   QStringLiteral("abc"),  QStringLiteral("-5"),    QStringLiteral("0"),
-                                   QStringLiteral("99999"), QStringLiteral("32768"), QStringLiteral("1,5"), QStringLiteral("1.5"),
-                                   QStringLiteral("1e3"), QStringLiteral(" 60 "),  QStringLiteral("١٢٠"),  QStringLiteral("１２０"),
+    static const QString kOdd[] = {QStringLiteral(""),      QStringLiteral("abc"),   QStringLiteral("-5"),
+                                   QStringLiteral("0"),     QStringLiteral("99999"), QStringLiteral("32768"),
+                                   QStringLiteral("1,5"),   QStringLiteral("1.5"),   QStringLiteral("1e3"),
+                                   QStringLiteral(" 60 "),  QStringLiteral("١٢٠"),   QStringLiteral("１２０"),
                                    QStringLiteral("1 000"), QStringLiteral("800")};
     if (std::uniform_int_distribution<int>(0, 2)(random) != 0) {
         return QString::number(std::uniform_int_distribution<int>(1, 40)(random));
@@ -138,9 +143,7 @@ private:
         return window_.findChildren<QObject*>().size() + QApplication::topLevelWidgets().size();
     }
 
-    bool Done() const {
-        return seconds_ > 0 ? clock_.elapsed() >= seconds_ * 1000 : count_ >= events_;
-    }
+    bool Done() const { return seconds_ > 0 ? clock_.elapsed() >= seconds_ * 1000 : count_ >= events_; }
 
     // Re-armed first, so that it keeps firing inside the loops this event may start.
     void Event() {
@@ -170,7 +173,8 @@ private:
         if (!failure_.empty()) return;
         const QWidget* modal = ModalWindow();
         failure_ = what + " after event " + std::to_string(count_) + " (" + doing_ + "; game frames " +
-                   std::to_string(window_.CurrentGame().GameFrameDepth()) + ", modal windows " + std::to_string(ModalDepth()) +
+                   std::to_string(window_.CurrentGame().GameFrameDepth()) + ", modal windows " +
+                   std::to_string(ModalDepth()) +
                    (modal != nullptr ? ", innermost " + modal->objectName().toStdString() : std::string()) + ")";
     }
 
@@ -179,8 +183,8 @@ private:
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!top->isVisible()) continue;
             seen_.insert(qobject_cast<QMessageBox*>(top) != nullptr ? QStringLiteral("message box")
-                         : qobject_cast<QMenu*>(top) != nullptr       ? QStringLiteral("menu")
-                                                                      : top->objectName());
+                         : qobject_cast<QMenu*>(top) != nullptr     ? QStringLiteral("menu")
+                                                                    : top->objectName());
         }
     }
 
@@ -200,9 +204,11 @@ private:
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!top->isVisible()) continue;
             ++open;
-            const bool known = kKnownWindows.contains(top->objectName()) || qobject_cast<QMessageBox*>(top) != nullptr ||
-                               qobject_cast<QMenu*>(top) != nullptr;
-            if (!known) return Fail("an unknown window is open: " + top->objectName().toStdString() + " " + top->metaObject()->className());
+            const bool known = kKnownWindows.contains(top->objectName()) ||
+                               qobject_cast<QMessageBox*>(top) != nullptr || qobject_cast<QMenu*>(top) != nullptr;
+            if (!known)
+                return Fail("an unknown window is open: " + top->objectName().toStdString() + " " +
+                            top->metaObject()->className());
             if (top->windowModality() != Qt::NonModal) ++qtModal;
         }
         // Qt's modality would leave the main window's close box dead.
@@ -214,7 +220,8 @@ private:
         mostObjects_ = std::max(mostObjects_, objects);
         // Each open window brings its own widgets; what stays after it closed is a leak.
         if (objects > baselineObjects_ + 200 * (open + 1)) return Fail("objects grew to " + std::to_string(objects));
-        if (QApplication::topLevelWidgets().size() > baselineTopLevels_ + 40) return Fail("top-level widgets keep growing");
+        if (QApplication::topLevelWidgets().size() > baselineTopLevels_ + 40)
+            return Fail("top-level widgets keep growing");
     }
 
     void Act() {
@@ -290,12 +297,15 @@ private:
         const GameState state = window_.CurrentGame().State();
         const QWidget* modal = ModalWindow();
         QPointer<QWidget> field = Field();
-        QTest::keyClick(field, Chance(50) ? kGameKeys[Pick(0, 9)] : kShortcuts[Pick(0, static_cast<int>(std::size(kShortcuts)) - 1)]);
-        if (QWidget* button = window_.findChild<QWidget*>(QStringLiteral("cmdHighscores")); Chance(50) && button != nullptr) {
+        QTest::keyClick(field, Chance(50) ? kGameKeys[Pick(0, 9)]
+                                          : kShortcuts[Pick(0, static_cast<int>(std::size(kShortcuts)) - 1)]);
+        if (QWidget* button = window_.findChild<QWidget*>(QStringLiteral("cmdHighscores"));
+            Chance(50) && button != nullptr) {
             QTest::mouseClick(button, Qt::LeftButton);
         }
         const GameState& now = window_.CurrentGame().State();
-        if (ModalWindow() != modal || now.CurrentPiece != state.CurrentPiece || now.Paused != state.Paused || now.GameOver != state.GameOver) {
+        if (ModalWindow() != modal || now.CurrentPiece != state.CurrentPiece || now.Paused != state.Paused ||
+            now.GameOver != state.GameOver) {
             return Fail("the main window took input while a modal window was open");
         }
         if (window_.grab().toImage() != before) Fail("the main window changed its look under a modal window");
@@ -367,7 +377,8 @@ private:
             if (button->isVisible() && button->isEnabled()) buttons.push_back(button);
         }
         if (roll < 35 && !edits.isEmpty()) {
-            Type(edits[Pick(0, static_cast<int>(edits.size()) - 1)], window->objectName() == QStringLiteral("frmAdjustSpeedLevels"));
+            Type(edits[Pick(0, static_cast<int>(edits.size()) - 1)],
+                 window->objectName() == QStringLiteral("frmAdjustSpeedLevels"));
         } else if (roll < 45 && !lists.isEmpty()) {
             QComboBox* list = lists[Pick(0, static_cast<int>(lists.size()) - 1)];
             QTest::keyClick(list, Chance(70) ? Qt::Key_Down : Qt::Key_Up);
@@ -436,7 +447,8 @@ int main(int argc, char** argv) {
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
         if (!message.startsWith(QStringLiteral("This plugin does not support"))) qtHandler(type, context, message);
     });
-    const auto seed = static_cast<unsigned>(lumivorne::FromEnvironment("LUMIVORNE_MONKEY_SEED", std::random_device{}()));
+    const auto seed =
+        static_cast<unsigned>(lumivorne::FromEnvironment("LUMIVORNE_MONKEY_SEED", std::random_device{}()));
     std::printf("monkey seed %u (LUMIVORNE_MONKEY_SEED=%u replays it)\n", seed, seed);
     std::fflush(stdout);
     lumivorne::Browser browser;
@@ -450,8 +462,8 @@ int main(int argc, char** argv) {
     // The window is gone by now; only what the monkey recorded is read.
     const std::string verdict = monkey->Verdict();
     std::printf("%ld events, %d games over, events nested %d deep at most, objects %lld at start, at most %lld\n",
-                monkey->Count(), monkey->GameOvers(), monkey->Deepest(), static_cast<long long>(monkey->BaselineObjects()),
-                static_cast<long long>(monkey->MostObjects()));
+                monkey->Count(), monkey->GameOvers(), monkey->Deepest(),
+                static_cast<long long>(monkey->BaselineObjects()), static_cast<long long>(monkey->MostObjects()));
     std::printf("windows seen: %s; donation page asked for %d times\n", qPrintable(monkey->Seen()), browser.opened);
     if (status != 0 || !verdict.empty()) {
         std::printf("FAILED with seed %u: %s (exit status %d)\n", seed, verdict.c_str(), status);

@@ -14,10 +14,14 @@ TEST(PadKeys, EachButtonPressesItsKeyAndOnlyDirectionsRepeat) {
         Keys keys;
         bool repeats;
     } cases[] = {
-        {PadButton::DpadLeft, {PadKey::Left}, true}, {PadButton::DpadRight, {PadKey::Right}, true},
-        {PadButton::DpadDown, {PadKey::Down}, true}, {PadButton::South, {PadKey::Space}, false},
-        {PadButton::East, {PadKey::End}, false},     {PadButton::North, {PadKey::End}, false},
-        {PadButton::Start, {PadKey::P}, false},      {PadButton::Back, {PadKey::F2}, false},
+        {PadButton::DpadLeft, {PadKey::Left}, true},
+        {PadButton::DpadRight, {PadKey::Right}, true},
+        {PadButton::DpadDown, {PadKey::Down}, true},
+        {PadButton::South, {PadKey::Space}, false},
+        {PadButton::East, {PadKey::End}, false},
+        {PadButton::North, {PadKey::End}, false},
+        {PadButton::Start, {PadKey::P}, false},
+        {PadButton::Back, {PadKey::F2}, false},
         {PadButton::Other, {}, false},
     };
     for (const auto& c : cases) {
@@ -31,7 +35,8 @@ TEST(PadKeys, EachButtonPressesItsKeyAndOnlyDirectionsRepeat) {
 Keys PushTo(PadKeys& pads, int x, int y) {
     Keys pressed;
     for (int step = 1; step <= 8; ++step) {
-        for (const auto& [axis, value] : {std::pair{StickAxis::X, x * step / 8}, std::pair{StickAxis::Y, y * step / 8}}) {
+        for (const auto& [axis, value] :
+             {std::pair{StickAxis::X, x * step / 8}, std::pair{StickAxis::Y, y * step / 8}}) {
             const Keys keys = pads.StickMoved(1, axis, value, 0);
             pressed.insert(pressed.end(), keys.begin(), keys.end());
         }
@@ -71,9 +76,15 @@ TEST(PadKeys, AHeldDirectionRepeatsAfterHalfASecondThenThirtyTimesASecond) {
     const struct {
         std::uint32_t at;
         Keys keys;
-    } polls[] = {{1499, {}}, {1500, {PadKey::Right}}, {1532, {}}, {1533, {PadKey::Right}}, {1566, {PadKey::Right}},
+    } polls[] = {{1499, {}},
+                 {1500, {PadKey::Right}},
+                 {1532, {}},
+                 {1533, {PadKey::Right}},
+                 {1566, {PadKey::Right}},
                  // A late poll presses once, not a burst.
-                 {3000, {PadKey::Right}}, {3032, {}}, {3033, {PadKey::Right}}};
+                 {3000, {PadKey::Right}},
+                 {3032, {}},
+                 {3033, {PadKey::Right}}};
     for (const auto& poll : polls) EXPECT_EQ(pads.Repeats(poll.at), poll.keys) << poll.at;
     pads.ButtonUp(1, PadButton::DpadRight);
     EXPECT_FALSE(pads.NextRepeat());

@@ -70,7 +70,9 @@ private:
 };
 
 struct WatchedPads {
-    WatchedPads() { pads.onKey = [this](PadKey key) { keys.push_back(key); }; }
+    WatchedPads() {
+        pads.onKey = [this](PadKey key) { keys.push_back(key); };
+    }
 
     // Runs the event loop until done; a few seconds at most, so that what never comes fails the
     // test instead of hanging it.
@@ -194,8 +196,9 @@ TEST(PadWatcher, AUsersMappingNamesTheButtonsByTheirPlace) {
     }
     // Button 0 is the right face button, labelled A; button 1 the bottom one, labelled B. SDL
     // reads the mappings when its joysticks start.
-    const Environment mapping("SDL_GAMECONTROLLERCONFIG", line + "a:b0,b:b1,x:b3,y:b2,hint:SDL_GAMECONTROLLER_USE_BUTTON_LABELS:=1,\n" +
-                                                              line + "a:b1,b:b0,x:b2,y:b3,hint:!SDL_GAMECONTROLLER_USE_BUTTON_LABELS:=1,\n");
+    const Environment mapping("SDL_GAMECONTROLLERCONFIG",
+                              line + "a:b0,b:b1,x:b3,y:b2,hint:SDL_GAMECONTROLLER_USE_BUTTON_LABELS:=1,\n" + line +
+                                  "a:b1,b:b0,x:b2,y:b3,hint:!SDL_GAMECONTROLLER_USE_BUTTON_LABELS:=1,\n");
     // SDL runs before the pads start, as when the sound holds it: the pads' reading holds anyway.
     const HeldSdlPart joysticks(SDL_INIT_JOYSTICK);
     VirtualPad pad(SDL_JOYSTICK_TYPE_UNKNOWN, name, kVendor, kProduct);

@@ -38,7 +38,9 @@ protected:
 
 // The real window with the pads wired to it as the program wires them.
 struct PadRig : WindowRig {
-    PadRig() { pads.onKey = [this](PadKey key) { window.PadKeyDown(key); }; }
+    PadRig() {
+        pads.onKey = [this](PadKey key) { window.PadKeyDown(key); };
+    }
 
     // The pads read now, and their keys delivered as the event loop would.
     void Poll() {
@@ -104,22 +106,27 @@ struct Situation {
 TEST(Gamepad, EachInputActsAsItsKeyWhereThatKeyWould) {
     const Situation situations[] = {
         {"the field in front", [](PadRig&, const std::function<void()>& play) { play(); }, true, true},
-        {"About open", [](PadRig& rig, const std::function<void()>& play) {
+        {"About open",
+         [](PadRig& rig, const std::function<void()>& play) {
              WhenModalOpens([&play](QWidget* about) {
                  play();
                  about->close();
              });
              rig.Action("mnuAbout")->trigger();
-         }, false, false},
-        {"the highscore list in front", [](PadRig& rig, const std::function<void()>& play) {
+         },
+         false, false},
+        {"the highscore list in front",
+         [](PadRig& rig, const std::function<void()>& play) {
              rig.window.Keeper().ShowHighscores(false);
              QWidget* list = rig.window.Keeper().OpenHighscores();
              // A tool window counts as active with its owner; the keyboard is what matters here.
              ASSERT_TRUE(QTest::qWaitFor([list] { return QGuiApplication::focusWindow() == list->windowHandle(); }));
              play();
              list->close();
-         }, false, true},
-        {"the Game menu open", [](PadRig& rig, const std::function<void()>& play) {
+         },
+         false, true},
+        {"the Game menu open",
+         [](PadRig& rig, const std::function<void()>& play) {
              auto* menu = rig.window.findChild<QMenu*>(QStringLiteral("mnuGame"));
              QMenuBar* bar = rig.window.menuBar();
              QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
@@ -127,7 +134,8 @@ TEST(Gamepad, EachInputActsAsItsKeyWhereThatKeyWould) {
              ASSERT_EQ(QApplication::activePopupWidget(), menu);
              play();
              menu->close();
-         }, false, false},
+         },
+         false, false},
     };
     for (const Situation& situation : situations) {
         PadRig rig;
@@ -149,7 +157,8 @@ TEST(Gamepad, EachInputActsAsItsKeyWhereThatKeyWould) {
                     const bool acts = input.qtKey != 0 && (isNewGame ? situation.newGame : situation.fieldKeys);
                     EXPECT_EQ(field.keys, acts && !isNewGame ? std::vector<int>{input.qtKey} : std::vector<int>{})
                         << situation.name << ": " << input.name;
-                    EXPECT_EQ(rig.audio.gameMusicStarts - newGames, acts && isNewGame ? 1 : 0) << situation.name << ": " << input.name;
+                    EXPECT_EQ(rig.audio.gameMusicStarts - newGames, acts && isNewGame ? 1 : 0)
+                        << situation.name << ": " << input.name;
                 }
             });
         });
@@ -184,7 +193,8 @@ TEST(Gamepad, AHeldStickRepeatsOnTheGamesClock) {
     VirtualPad pad;
     rig.Poll();
     std::vector<int> columns;
-    auto at = [&](std::uint64_t time, std::function<void()> act = [] {}) {
+    auto at = [&](
+                  std::uint64_t time, std::function<void()> act = [] {}) {
         rig.host.At(time, [&rig, &columns, act] {
             act();
             rig.Poll();

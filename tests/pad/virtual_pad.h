@@ -10,8 +10,8 @@ namespace lumivorne::testing {
 // told otherwise. SDL sees what it does at its next look at the devices, as with a real pad.
 class VirtualPad {
 public:
-    explicit VirtualPad(SDL_JoystickType type = SDL_JOYSTICK_TYPE_GAMECONTROLLER, const char* name = "Test pad", Uint16 vendor = 0,
-                        Uint16 product = 0) {
+    explicit VirtualPad(SDL_JoystickType type = SDL_JOYSTICK_TYPE_GAMECONTROLLER, const char* name = "Test pad",
+                        Uint16 vendor = 0, Uint16 product = 0) {
         SDL_VirtualJoystickDesc desc{};
         desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
         desc.type = static_cast<Uint16>(type);
@@ -32,7 +32,9 @@ public:
     void Button(SDL_GameControllerButton button, bool down) { RawButton(button, down); }
     // The joystick's own button number, before any layout maps it.
     void RawButton(int button, bool down) { SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0); }
-    void Axis(SDL_GameControllerAxis axis, int value) { SDL_JoystickSetVirtualAxis(joystick_, axis, static_cast<Sint16>(value)); }
+    void Axis(SDL_GameControllerAxis axis, int value) {
+        SDL_JoystickSetVirtualAxis(joystick_, axis, static_cast<Sint16>(value));
+    }
     SDL_JoystickGUID Guid() const { return SDL_JoystickGetGUID(joystick_); }
     SDL_JoystickID Id() const { return SDL_JoystickInstanceID(joystick_); }
     void Unplug() {

@@ -16,18 +16,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QScreen>
-#include <QSocketNotifier>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSocketNotifier>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
-#include <iostream>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <string>
@@ -75,7 +75,8 @@ T* Control(QWidget* window, const char* name) {
 
 class Driver {
 public:
-    Driver(MainWindow& window, std::string state, std::string way) : window_(window), state_(std::move(state)), way_(std::move(way)) {
+    Driver(MainWindow& window, std::string state, std::string way)
+        : window_(window), state_(std::move(state)), way_(std::move(way)) {
         QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
         QObject::connect(&giveUp_, &QTimer::timeout, [this] {
             std::fprintf(stderr, "could not reach %s\n", state_.c_str());
@@ -107,7 +108,9 @@ private:
 
     void Trigger(const char* name) { Control<QAction>(&window_, name)->trigger(); }
     void Key(Qt::Key key) { QTest::keyClick(Control<QWidget>(&window_, "picGrid"), key); }
-    void Click(QWidget* window, const char* name) { QTest::mouseClick(Control<QPushButton>(window, name), Qt::LeftButton); }
+    void Click(QWidget* window, const char* name) {
+        QTest::mouseClick(Control<QPushButton>(window, name), Qt::LeftButton);
+    }
     void Type(QWidget* window, const char* name, const QString& text) {
         auto* edit = Control<QLineEdit>(window, name);
         edit->clear();
@@ -155,18 +158,27 @@ private:
         return {
             {"idle", {}},
             {"playing", Then(newGame, {{playing, [] {}}})},
-            {"paused", Then(newGame, {{playing, [this] { Key(Qt::Key_P); }}, {[this] { return TheGame().State().Paused != False; }, [] {}}})},
-            {"clearing", Then(newGame, {{playing, [this] { SetPiece(1, 1, 1);
-                                                             Key(Qt::Key_End); }},
+            {"paused", Then(newGame, {{playing, [this] { Key(Qt::Key_P); }},
+                                      {[this] { return TheGame().State().Paused != False; }, [] {}}})},
+            {"clearing", Then(newGame, {{playing,
+                                         [this] {
+                                             SetPiece(1, 1, 1);
+                                             Key(Qt::Key_End);
+                                         }},
                                         {[this] { return TheGame().State().Clearing != False; }, [] {}}})},
-            {"blocked_spawn", Then(EndOfGame(0), {{[this] { return TheGame().State().GameOver != False && TheGame().GameFrameDepth() == 1; }, [] {}}})},
+            {"blocked_spawn",
+             Then(
+                 EndOfGame(0),
+                 {{[this] { return TheGame().State().GameOver != False && TheGame().GameFrameDepth() == 1; }, [] {}}})},
             {"game_over_dialog", Then(EndOfGame(1), {{dialogOpen, [] {}}})},
-            {"list_modeless", Then(EndOfGame(0), {{[] { return OpenWindow("frmHighscores") != nullptr && ModalDepth() == 0; }, [] {}}})},
+            {"list_modeless",
+             Then(EndOfGame(0), {{[] { return OpenWindow("frmHighscores") != nullptr && ModalDepth() == 0; }, [] {}}})},
             {"list_modal", Then(Menu("mnuHighscores"), {{[] { return ModalIs("frmHighscores"); }, [] {}}})},
             {"about", Then(Menu("mnuAbout"), {{[] { return ModalIs("frmAbout"); }, [] {}}})},
             {"how_to_play", Then(Menu("mnuHowToPlay"), {{[] { return ModalIs("frmHowToPlay"); }, [] {}}})},
             {"controls", Then(Menu("mnuControls"), {{[] { return ModalIs("frmControls"); }, [] {}}})},
-            {"speed_editor", Then(Menu("mnuAdjustSpeedLevels"), {{[] { return ModalIs("frmAdjustSpeedLevels"); }, [] {}}})},
+            {"speed_editor",
+             Then(Menu("mnuAdjustSpeedLevels"), {{[] { return ModalIs("frmAdjustSpeedLevels"); }, [] {}}})},
             {"donation_box", Then(Menu("mnuDonate"), {{boxOpen, [] {}}})},
             {"empty_name_box", Then(EndOfGame(1), {{dialogOpen,
                                                     [this] {
@@ -185,12 +197,13 @@ private:
                                                [this] { Click(OpenWindow("frmHighscores"), "cmdReset"); }},
                                               {boxOpen, [] {}}})},
             {"speed_value_box", Then(Menu("mnuAdjustSpeedLevels"), {{[] { return ModalIs("frmAdjustSpeedLevels"); },
-                                                                      [this] {
-                                                                          QWidget* editor = ModalWindow();
-                                                                          Type(editor, "txtSpeedValue", QStringLiteral("abc"));
-                                                                          Click(editor, "cmdEdit_Speeds");
-                                                                      }},
-                                                                     {boxOpen, [] {}}})},
+                                                                     [this] {
+                                                                         QWidget* editor = ModalWindow();
+                                                                         Type(editor, "txtSpeedValue",
+                                                                              QStringLiteral("abc"));
+                                                                         Click(editor, "cmdEdit_Speeds");
+                                                                     }},
+                                                                    {boxOpen, [] {}}})},
         };
     }
 
@@ -224,7 +237,8 @@ private:
             return;
         }
         const std::map<std::string, std::function<void()>> acts = {
-            {"answer", [] { QTest::mouseClick(qobject_cast<QMessageBox*>(ModalWindow())->buttons().value(0), Qt::LeftButton); }},
+            {"answer",
+             [] { QTest::mouseClick(qobject_cast<QMessageBox*>(ModalWindow())->buttons().value(0), Qt::LeftButton); }},
             {"close_modal", [] { ModalWindow()->close(); }},
             {"new_game", [this] { Trigger("mnuNewGame"); }},
             {"how_to_play", [this] { Trigger("mnuHowToPlay"); }},
@@ -248,15 +262,17 @@ private:
     // A window's object name, or its class for one without (a message box).
     static QString NameOf(const QWidget* window) {
         if (window == nullptr) return {};
-        return window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className()) : window->objectName();
+        return window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                              : window->objectName();
     }
 
     void Report() {
         QJsonArray windows;
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->isVisible() && !top->isMinimized()) windows.append(QJsonObject{{"name", NameOf(top)},
-                                            {"id", static_cast<qint64>(top->winId())},
-                                            {"frame", Rect(top->frameGeometry())}});
+            if (top->isVisible() && !top->isMinimized())
+                windows.append(QJsonObject{{"name", NameOf(top)},
+                                           {"id", static_cast<qint64>(top->winId())},
+                                           {"frame", Rect(top->frameGeometry())}});
         }
         const QWidget* field = Control<QWidget>(&window_, "picGrid");
         const QJsonObject report{{"windows", windows},

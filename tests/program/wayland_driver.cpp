@@ -67,7 +67,9 @@ public:
 private:
     // A step waits until `ready` holds, then acts through the event queue: the windows it opens
     // run loops of their own and return only when they close, while this poll goes on.
-    void Then(std::function<bool()> ready, std::function<void()> act) { steps_.push_back({std::move(ready), std::move(act)}); }
+    void Then(std::function<bool()> ready, std::function<void()> act) {
+        steps_.push_back({std::move(ready), std::move(act)});
+    }
 
     void Poll() {
         if (steps_.empty() || !steps_.front().first()) return;
@@ -83,44 +85,52 @@ private:
     void Script() {
         Then([this] { return window_.windowHandle()->isExposed(); }, [this] { CheckMainWindow(); });
         Then([] { return true; }, [this] { Command("mnuNewGame")->trigger(); });
-        Then([this] { return TheGame().GameFrameDepth() == 1 && TheGame().State().GameOver == False; }, [this] { PlayKeys(); });
-        for (const char* command : {"mnuAbout", "mnuHowToPlay", "mnuControls", "mnuAdjustSpeedLevels", "mnuHighscores", "mnuDonate"}) {
+        Then([this] { return TheGame().GameFrameDepth() == 1 && TheGame().State().GameOver == False; },
+             [this] { PlayKeys(); });
+        for (const char* command :
+             {"mnuAbout", "mnuHowToPlay", "mnuControls", "mnuAdjustSpeedLevels", "mnuHighscores", "mnuDonate"}) {
             Then([] { return ModalWindow() == nullptr; }, [this, command] { Command(command)->trigger(); });
-            Then([] { return MappedModal() != nullptr; }, [this] { CloseChecked(MappedModal(), window_.windowHandle()); });
+            Then([] { return MappedModal() != nullptr; },
+                 [this] { CloseChecked(MappedModal(), window_.windowHandle()); });
         }
         // A message box of a secondary window belongs to that window.
         Then([] { return ModalWindow() == nullptr; }, [this] { Command("mnuAdjustSpeedLevels")->trigger(); });
-        Then([] { return MappedModal() != nullptr; }, [] {
-            QWidget* editor = MappedModal();
-            QLineEdit* value = editor->findChild<QLineEdit*>(QStringLiteral("txtSpeedValue"));
-            value->clear();
-            QTest::keyClicks(value, QStringLiteral("abc"));
-            QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdEdit_Speeds")), Qt::LeftButton);
-        });
-        Then([] { return qobject_cast<QMessageBox*>(MappedModal()) != nullptr; }, [] {
-            QWidget* box = MappedModal();
-            CloseChecked(box, box->parentWidget()->windowHandle());
-        });
+        Then([] { return MappedModal() != nullptr; },
+             [] {
+                 QWidget* editor = MappedModal();
+                 QLineEdit* value = editor->findChild<QLineEdit*>(QStringLiteral("txtSpeedValue"));
+                 value->clear();
+                 QTest::keyClicks(value, QStringLiteral("abc"));
+                 QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdEdit_Speeds")), Qt::LeftButton);
+             });
+        Then([] { return qobject_cast<QMessageBox*>(MappedModal()) != nullptr; },
+             [] {
+                 QWidget* box = MappedModal();
+                 CloseChecked(box, box->parentWidget()->windowHandle());
+             });
         Then([] { return qobject_cast<QMessageBox*>(MappedModal()) == nullptr && MappedModal() != nullptr; },
              [this] { CloseChecked(MappedModal(), window_.windowHandle()); });
         // The compositor's close request must end the program with a modal window open too.
         Then([] { return ModalWindow() == nullptr; }, [this] { Command("mnuAbout")->trigger(); });
-        Then([] { return MappedModal() != nullptr; }, [this] {
-            poll_.stop();
-            giveUp_.stop();
-            Say("ready");
-        });
+        Then([] { return MappedModal() != nullptr; },
+             [this] {
+                 poll_.stop();
+                 giveUp_.stop();
+                 Say("ready");
+             });
     }
 
     void CheckMainWindow() {
-        if (QGuiApplication::platformName() != QStringLiteral("wayland")) Fail("runs on " + QGuiApplication::platformName().toStdString());
+        if (QGuiApplication::platformName() != QStringLiteral("wayland"))
+            Fail("runs on " + QGuiApplication::platformName().toStdString());
         const QWindow* handle = window_.windowHandle();
-        if (handle->size() != kMainWindowSize || handle->minimumSize() != kMainWindowSize || handle->maximumSize() != kMainWindowSize) {
-            Fail("the main window is " + Size(handle->size()) + ", from " + Size(handle->minimumSize()) + " to " + Size(handle->maximumSize()));
+        if (handle->size() != kMainWindowSize || handle->minimumSize() != kMainWindowSize ||
+            handle->maximumSize() != kMainWindowSize) {
+            Fail("the main window is " + Size(handle->size()) + ", from " + Size(handle->minimumSize()) + " to " +
+                 Size(handle->maximumSize()));
         }
         const QMargins frame = handle->frameMargins();
-        Say("main window " + Size(handle->size()) + " fixed, with its frame " +
-            Size(handle->size().grownBy(frame)));
+        Say("main window " + Size(handle->size()) + " fixed, with its frame " + Size(handle->size().grownBy(frame)));
     }
 
     void PlayKeys() {
@@ -133,7 +143,8 @@ private:
         Key(Qt::Key_Space);
         const Piece& cycled = TheGame().State().CurrentPiece;
         auto rotated = [&](int by) {
-            return std::ranges::all_of(std::array{0, 1, 2}, [&](int i) { return cycled[i].Colour == before[(i + by) % 3].Colour; });
+            return std::ranges::all_of(std::array{0, 1, 2},
+                                       [&](int i) { return cycled[i].Colour == before[(i + by) % 3].Colour; });
         };
         if (!rotated(1) && !rotated(2)) Fail("Spacebar did not cycle the colours");
         Key(Qt::Key_End);
@@ -149,7 +160,8 @@ private:
     static void CloseChecked(QWidget* window, const QWindow* owner) {
         const QWindow* parent = window->windowHandle()->transientParent();
         if (parent != owner) {
-            Fail(Name(window) + " is transient for " + (parent != nullptr ? parent->title().toStdString() : std::string("nothing")));
+            Fail(Name(window) + " is transient for " +
+                 (parent != nullptr ? parent->title().toStdString() : std::string("nothing")));
         }
         Say(Name(window) + " mapped, transient for " + owner->title().toStdString());
         window->close();

@@ -42,8 +42,7 @@ TEST_P(AudioFolderTest, PrefersTheFolderBesideTheProgramThenTheInstalledOne) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, AudioFolderTest,
                          ::testing::Values(Layout{"BuildFolder", true, false, false},
-                                           Layout{"Installed", false, true, true},
-                                           Layout{"Both", true, true, false},
+                                           Layout{"Installed", false, true, true}, Layout{"Both", true, true, false},
                                            Layout{"Neither", false, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

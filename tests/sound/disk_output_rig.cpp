@@ -12,8 +12,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kToneWindow = kRate / 20;     // 50 ms
-constexpr int kSilenceWindow = kRate / 200; // 5 ms
+constexpr int kToneWindow = kRate / 20;      // 50 ms
+constexpr int kSilenceWindow = kRate / 200;  // 5 ms
 // Silence is exactly 0; the quietest tone these tests play stays far above this.
 constexpr double kSilentRms = 150;
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "base/fault_report.h"
-#include "sound/track_player.h"
 #include "sound/sound_streams.h"
+#include "sound/track_player.h"
 
 namespace lumivorne::testing {
 

@@ -34,7 +34,8 @@ int TypicalPeak(const std::vector<std::int16_t>& samples) {
     const std::size_t window = testing::kRate / 100;
     std::vector<int> peaks;
     for (std::size_t at = 0; at + window <= samples.size(); at += window) {
-        peaks.push_back(testing::Peak(std::vector<std::int16_t>(samples.begin() + static_cast<long>(at), samples.begin() + static_cast<long>(at + window))));
+        peaks.push_back(testing::Peak(std::vector<std::int16_t>(samples.begin() + static_cast<long>(at),
+                                                                samples.begin() + static_cast<long>(at + window))));
     }
     std::nth_element(peaks.begin(), peaks.begin() + static_cast<long>(peaks.size() / 2), peaks.end());
     return peaks[peaks.size() / 2];
@@ -50,7 +51,8 @@ TEST_F(LiveGainTest, OurTrackPlaysAtItsMeasuredGainAndAnyOtherFileAtTheSynthesiz
     testing::WriteAudioFolder(audio, 1000);
     const std::string music = audio + "/music/";
     testing::WriteHeldNote(music + "track00.mid", 600, 69, kOrgan);
-    for (const char* track : {"track01", "track02", "track03"}) testing::WriteHeldNote(music + track + ".mid", 700, 69, kOrgan);
+    for (const char* track : {"track01", "track02", "track03"})
+        testing::WriteHeldNote(music + track + ".mid", 700, 69, kOrgan);
     const std::uint64_t title = MidiHash(Bytes(music + "track00.mid"));
     WriteLevel(music + "track00.level", title, 2.0);
     WriteLevel(music + "track01.level", title, 2.0);
@@ -69,7 +71,8 @@ TEST_F(LiveGainTest, OurTrackPlaysAtItsMeasuredGainAndAnyOtherFileAtTheSynthesiz
     const int titleLevel = TypicalPeak(LeftChannel(titleFrom, testing::kBytesPerSecond));
     const int gameLevel = TypicalPeak(LeftChannel(gameFrom, testing::kBytesPerSecond));
     ASSERT_GT(gameLevel, testing::kAudible);
-    EXPECT_NEAR(static_cast<double>(titleLevel) / gameLevel, 2.0, 0.2) << "title " << titleLevel << ", game " << gameLevel;
+    EXPECT_NEAR(static_cast<double>(titleLevel) / gameLevel, 2.0, 0.2)
+        << "title " << titleLevel << ", game " << gameLevel;
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ constexpr int kBlockFrames = 512;
 constexpr int kTuneMs = 40;
 
 std::vector<char> HeldNote(int pitch) {
-    const std::string path = std::filesystem::temp_directory_path() / ("lumivorne-note-" + std::to_string(pitch) + ".mid");
+    const std::string path =
+        std::filesystem::temp_directory_path() / ("lumivorne-note-" + std::to_string(pitch) + ".mid");
     testing::WriteHeldNote(path, kTuneMs, pitch, 16);
     const char* why = nullptr;
     std::vector<char> midi = ReadMidiFile(path, why);
@@ -70,7 +71,8 @@ TEST(LiveMusic, AFileStartedAsTheLastOneEndsPlaysToItsOwnEnd) {
     for (int trial = 0; trial < 300; ++trial) {
         music.Start(first, Repeat::Once, 1.0);
         // Somewhere around the end of the first file.
-        const long startAt = filler.Frames() + tuneFrames - 2 * kBlockFrames + static_cast<long>(random() % (4 * kBlockFrames));
+        const long startAt =
+            filler.Frames() + tuneFrames - 2 * kBlockFrames + static_cast<long>(random() % (4 * kBlockFrames));
         while (filler.Frames() < startAt) std::this_thread::yield();
         // Read before the start, so a block already on its way counts in the file's favour.
         const long started = filler.Frames();
@@ -81,7 +83,8 @@ TEST(LiveMusic, AFileStartedAsTheLastOneEndsPlaysToItsOwnEnd) {
             std::this_thread::yield();
         }
         ASSERT_EQ(music.CurrentState(), LiveMusic::State::Ended) << "trial " << trial;
-        ASSERT_GE(filler.Frames() - started, tuneFrames - kBlockFrames) << "trial " << trial << ": the second file ended before it had played";
+        ASSERT_GE(filler.Frames() - started, tuneFrames - kBlockFrames)
+            << "trial " << trial << ": the second file ended before it had played";
     }
 }
 

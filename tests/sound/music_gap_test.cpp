@@ -103,10 +103,12 @@ TEST_P(MusicGapTest, MusicOffAndOnFadeInsteadOfCutting) {
     ASSERT_NE(lastSound, stopping.rend()) << "no music before music off";
     const std::size_t silentFrom = static_cast<std::size_t>(stopping.rend() - lastSound);
     ASSERT_LT(silentFrom, stopping.size()) << "music off left the music playing";
-    const int full = testing::Peak(std::vector<std::int16_t>(stopping.begin(), stopping.begin() + std::min<std::size_t>(silentFrom, 441)));
+    const int full = testing::Peak(
+        std::vector<std::int16_t>(stopping.begin(), stopping.begin() + std::min<std::size_t>(silentFrom, 441)));
     const std::size_t edge = testing::kRate / 500;  // 2 ms
     ASSERT_GT(silentFrom, edge);
-    EXPECT_LE(testing::Peak(std::vector<std::int16_t>(stopping.begin() + static_cast<long>(silentFrom - edge), stopping.begin() + static_cast<long>(silentFrom))),
+    EXPECT_LE(testing::Peak(std::vector<std::int16_t>(stopping.begin() + static_cast<long>(silentFrom - edge),
+                                                      stopping.begin() + static_cast<long>(silentFrom))),
               full / 4)
         << "the last 2 ms before music off's silence, against the music's " << full;
 
@@ -165,11 +167,13 @@ TEST_F(MusicGapTest, TheTitleFadesIntoTheGameWhoseTracksJoinToTheSample) {
     // The title's level from New Game on, in 5 ms steps, until it is gone.
     const std::vector<std::int16_t> fading = LeftChannel(newGame, 700 * kBytesPerMs);
     const std::size_t window = testing::kRate / 200;
-    const int full = testing::Peak(std::vector<std::int16_t>(fading.begin(), fading.begin() + static_cast<long>(window)));
+    const int full =
+        testing::Peak(std::vector<std::int16_t>(fading.begin(), fading.begin() + static_cast<long>(window)));
     std::size_t fallingFrom = 0;
     std::size_t goneAt = 0;
     for (std::size_t at = 0; at + window <= fading.size() && goneAt == 0; at += window) {
-        const int peak = testing::Peak(std::vector<std::int16_t>(fading.begin() + static_cast<long>(at), fading.begin() + static_cast<long>(at + window)));
+        const int peak = testing::Peak(std::vector<std::int16_t>(fading.begin() + static_cast<long>(at),
+                                                                 fading.begin() + static_cast<long>(at + window)));
         if (fallingFrom == 0 && peak < full * 9 / 10) fallingFrom = at;
         if (peak < full / 50) goneAt = at;
     }
@@ -189,7 +193,8 @@ TEST_F(MusicGapTest, TheTitleFadesIntoTheGameWhoseTracksJoinToTheSample) {
     EXPECT_LE(longestZeros, 2u) << "samples of silence in a row between game tracks";
     const std::vector<int> heard = testing::Sequence(testing::Listen(game, frequencies_));
     ASSERT_GE(heard.size(), 4u);
-    EXPECT_EQ(std::vector<int>(heard.begin(), heard.begin() + 4), (std::vector<int>{1, 2, 3, 1})) << "the game tracks round";
+    EXPECT_EQ(std::vector<int>(heard.begin(), heard.begin() + 4), (std::vector<int>{1, 2, 3, 1}))
+        << "the game tracks round";
 }
 
 }  // namespace

@@ -168,11 +168,14 @@ INSTANTIATE_TEST_SUITE_P(
     Playlist, BrokenTracks,
     ::testing::Values(
         // A broken title stays silent until the first game, whose music plays.
-        BrokenCase{{"track00.mid"}, "", "track00.mid", false, 1}, BrokenCase{{"track00.mid"}, "N", "track01.mid", true, 2},
+        BrokenCase{{"track00.mid"}, "", "track00.mid", false, 1},
+        BrokenCase{{"track00.mid"}, "N", "track01.mid", true, 2},
         BrokenCase{{"track00.mid"}, "MM", "track00.mid", false, 1},
         // A broken game track is passed over, wherever it comes in the round.
-        BrokenCase{{"track01.mid"}, "N", "track02.mid", true, 3}, BrokenCase{{"track02.mid"}, "NE", "track03.mid", true, 4},
-        BrokenCase{{"track03.mid"}, "NEE", "track01.mid", true, 5}, BrokenCase{{"track03.mid"}, "NEEE", "track02.mid", true, 6},
+        BrokenCase{{"track01.mid"}, "N", "track02.mid", true, 3},
+        BrokenCase{{"track02.mid"}, "NE", "track03.mid", true, 4},
+        BrokenCase{{"track03.mid"}, "NEE", "track01.mid", true, 5},
+        BrokenCase{{"track03.mid"}, "NEEE", "track02.mid", true, 6},
         BrokenCase{{"track01.mid", "track02.mid"}, "N", "track03.mid", true, 4},
         BrokenCase{{"track01.mid", "track02.mid"}, "NE", "track03.mid", true, 7},
         // Every game track broken: each is tried once, then silence, also after music off and on.

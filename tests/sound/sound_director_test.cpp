@@ -43,8 +43,8 @@ TEST(SoundDirector, PlaysEachEffectFromTheSoundsFolder) {
     Rig rig;
     PlayAll(rig.sound);
     EXPECT_EQ(rig.effects.played, (std::vector<std::string>{"/opt/lumivorne/audio/sounds/m_click.wav",
-                                                             "/opt/lumivorne/audio/sounds/m_combo.wav",
-                                                             "/opt/lumivorne/audio/sounds/m_gameover.wav"}));
+                                                            "/opt/lumivorne/audio/sounds/m_combo.wav",
+                                                            "/opt/lumivorne/audio/sounds/m_gameover.wav"}));
 }
 
 TEST(SoundDirector, SoundOffSilencesEveryEffectAndLeavesTheMusicAlone) {

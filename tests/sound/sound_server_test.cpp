@@ -35,11 +35,11 @@ public:
             std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
             char done = 0;
-            if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 && listen(fd, 4) == 0) done = 1;
+            if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 && listen(fd, 4) == 0)
+                done = 1;
             if (write(ready[1], &done, 1) != 1) _exit(1);
             // Until the test closes its end.
-            while (read(hold_[0], &done, 1) > 0) {
-            }
+            while (read(hold_[0], &done, 1) > 0) {}
             _exit(0);
         }
         char done = 0;
@@ -92,8 +92,9 @@ TEST_F(PulseServerTest, PipeWireIsRecognisedByTheProcessThatServesTheSocket) {
         ASSERT_TRUE(listener.Listening());
         EXPECT_EQ(PulseServerIsPipeWire(Environment({{"XDG_RUNTIME_DIR", folder_}})), served.pipeWire);
         EXPECT_EQ(PulseServerIsPipeWire(Environment({{"PULSE_RUNTIME_PATH", folder_ + "/pulse"}})), served.pipeWire);
-        EXPECT_EQ(PulseServerIsPipeWire(Environment({{"PULSE_SERVER", "unix:" + socket}, {"XDG_RUNTIME_DIR", "/nowhere"}})),
-                  served.pipeWire);
+        EXPECT_EQ(
+            PulseServerIsPipeWire(Environment({{"PULSE_SERVER", "unix:" + socket}, {"XDG_RUNTIME_DIR", "/nowhere"}})),
+            served.pipeWire);
         fs::remove(socket);
     }
 }

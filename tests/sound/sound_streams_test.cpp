@@ -69,7 +69,8 @@ TEST_F(SoundStreamsTest, ATrackThatEndsAsMusicGoesOffStartsAgainWithIt) {
     const std::uintmax_t musicOn = Written();
     sound.ToggleMusic();
     calls_.RunFor(800ms);
-    const std::vector<int> heard = testing::Sequence(testing::Listen(LeftChannel(musicOn, Written() - musicOn), frequencies));
+    const std::vector<int> heard =
+        testing::Sequence(testing::Listen(LeftChannel(musicOn, Written() - musicOn), frequencies));
     EXPECT_EQ(heard, (std::vector<int>{1, 2})) << "track01 again, then track02";
 }
 

@@ -27,7 +27,8 @@ void PutText(std::vector<std::uint8_t>& out, const std::string& text) {
 // A MIDI delta time: seven bits a byte, the high bit on every byte but the last.
 void PutVariable(std::vector<std::uint8_t>& out, std::uint32_t value) {
     std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>(value & 0x7F)};
-    for (value >>= 7; value > 0; value >>= 7) bytes.insert(bytes.begin(), static_cast<std::uint8_t>(0x80 | (value & 0x7F)));
+    for (value >>= 7; value > 0; value >>= 7)
+        bytes.insert(bytes.begin(), static_cast<std::uint8_t>(0x80 | (value & 0x7F)));
     out.insert(out.end(), bytes.begin(), bytes.end());
 }
 
@@ -88,7 +89,8 @@ void WriteTune(const std::string& path, int milliseconds) {
 
 void WriteHeldNote(const std::string& path, int milliseconds, int pitch, int program) {
     // 480 000 microseconds a quarter note of 480 ticks: one tick a millisecond.
-    std::vector<std::uint8_t> track{0x00, 0xFF, 0x51, 0x03, 0x07, 0x53, 0x00, 0x00, 0xC0, static_cast<std::uint8_t>(program)};
+    std::vector<std::uint8_t> track{0x00, 0xFF, 0x51, 0x03, 0x07,
+                                    0x53, 0x00, 0x00, 0xC0, static_cast<std::uint8_t>(program)};
     const auto note = static_cast<std::uint8_t>(pitch);
     track.insert(track.end(), {0x00, 0x90, note, 0x70});
     PutVariable(track, static_cast<std::uint32_t>(milliseconds));
@@ -108,8 +110,10 @@ bool WriteRendering(const std::string& path, int milliseconds, double frequency)
 void WriteAudioFolder(const std::string& folder, int tuneMilliseconds) {
     std::filesystem::create_directories(folder + "/sounds");
     std::filesystem::create_directories(folder + "/music");
-    for (const char* name : {"m_click.wav", "m_combo.wav", "m_gameover.wav"}) WriteTone(folder + "/sounds/" + name, 1000);
-    for (int track = 0; track <= 3; ++track) WriteTune(folder + "/music/track0" + std::to_string(track) + ".mid", tuneMilliseconds);
+    for (const char* name : {"m_click.wav", "m_combo.wav", "m_gameover.wav"})
+        WriteTone(folder + "/sounds/" + name, 1000);
+    for (int track = 0; track <= 3; ++track)
+        WriteTune(folder + "/music/track0" + std::to_string(track) + ".mid", tuneMilliseconds);
 }
 
 }  // namespace lumivorne::testing

@@ -68,9 +68,10 @@ void Walk(QAccessibleInterface* part, const std::function<void(QAccessibleInterf
 }
 
 bool WorkedByThePlayer(QAccessibleInterface* part) {
-    static const std::set<QAccessible::Role> roles{QAccessible::PushButton, QAccessible::CheckBox,  QAccessible::RadioButton,
-                                                   QAccessible::ComboBox,   QAccessible::EditableText, QAccessible::SpinBox,
-                                                   QAccessible::Slider,     QAccessible::MenuItem,  QAccessible::Link};
+    static const std::set<QAccessible::Role> roles{
+        QAccessible::PushButton, QAccessible::CheckBox,     QAccessible::RadioButton,
+        QAccessible::ComboBox,   QAccessible::EditableText, QAccessible::SpinBox,
+        QAccessible::Slider,     QAccessible::MenuItem,     QAccessible::Link};
     if (roles.count(part->role()) != 0) return true;
     auto* widget = qobject_cast<QWidget*>(part->object());
     return widget != nullptr && widget->focusPolicy() != Qt::NoFocus;
@@ -87,7 +88,8 @@ bool ShowsNothing(QAccessibleInterface* part) {
 void ExpectReadable(QWidget* window) {
     Walk(Reading(window), [window](QAccessibleInterface* part) {
         const std::string where = window->objectName().toStdString() + " / " +
-                                  (part->object() ? part->object()->objectName().toStdString() + " (" + part->object()->metaObject()->className() + ")"
+                                  (part->object() ? part->object()->objectName().toStdString() + " (" +
+                                                        part->object()->metaObject()->className() + ")"
                                                   : std::string("?"));
         const QAccessible::Role role = part->role();
         // A drop-down list's own list belongs to it, and the list is named as a whole.
@@ -95,8 +97,9 @@ void ExpectReadable(QWidget* window) {
         if (role == QAccessible::Separator || inList) return;
         const bool painted = part->childCount() == 0 && (role == QAccessible::Client || role == QAccessible::NoRole);
         EXPECT_FALSE(painted) << where << ": painted without a role";
-        const bool mustBeNamed = WorkedByThePlayer(part) || role == QAccessible::Window || role == QAccessible::Dialog ||
-                                 role == QAccessible::StaticText || role == QAccessible::Graphic || role == QAccessible::Canvas;
+        const bool mustBeNamed = WorkedByThePlayer(part) || role == QAccessible::Window ||
+                                 role == QAccessible::Dialog || role == QAccessible::StaticText ||
+                                 role == QAccessible::Graphic || role == QAccessible::Canvas;
         if (mustBeNamed && !ShowsNothing(part)) {
             EXPECT_FALSE(Name(part).trimmed().isEmpty()) << where << ": no name";
         }
@@ -109,7 +112,8 @@ class ScopedLanguage {
 public:
     explicit ScopedLanguage(const Language& language)
         : locale_(language.language, language.territory),
-          translation_(QLocale(language.language, language.territory).uiLanguages(), {QStringLiteral(LUMIVORNE_BUILD_TRANSLATIONS)}) {}
+          translation_(QLocale(language.language, language.territory).uiLanguages(),
+                       {QStringLiteral(LUMIVORNE_BUILD_TRANSLATIONS)}) {}
 
 private:
     ScopedLocale locale_;
@@ -157,10 +161,14 @@ TEST(Accessibility, EveryWindowNamesItsControlsAndPaintedParts) {
             QAccessible::Role role;
             bool described;
         } parts[] = {
-            {"picGrid", QAccessible::Canvas, true},           {"picNext", QAccessible::Graphic, true},
-            {"lblLevel", QAccessible::StaticText, false},     {"lblCombos", QAccessible::StaticText, false},
-            {"lblScore", QAccessible::StaticText, false},     {"shpNotice", QAccessible::StaticText, true},
-            {"imgControls", QAccessible::Graphic, true},      {"cmdHighscores", QAccessible::PushButton, true},
+            {"picGrid", QAccessible::Canvas, true},
+            {"picNext", QAccessible::Graphic, true},
+            {"lblLevel", QAccessible::StaticText, false},
+            {"lblCombos", QAccessible::StaticText, false},
+            {"lblScore", QAccessible::StaticText, false},
+            {"shpNotice", QAccessible::StaticText, true},
+            {"imgControls", QAccessible::Graphic, true},
+            {"cmdHighscores", QAccessible::PushButton, true},
             {"cmdToggleCircles", QAccessible::PushButton, true},
         };
         for (const auto& expected : parts) {
@@ -174,7 +182,8 @@ TEST(Accessibility, EveryWindowNamesItsControlsAndPaintedParts) {
         EXPECT_EQ(Text(Name(Reading(rig.Child("picGrid")))), language.field);
         EXPECT_EQ(Text(Name(Reading(rig.Child("lblScore")))), Text(PanelText("Score: %1").arg(QStringLiteral("0"))));
         EXPECT_EQ(Text(Description(Reading(rig.Child("picNext")))), Text(PanelText("No piece yet")));
-        EXPECT_EQ(Text(Description(Reading(rig.Child("picGrid")))), Text(PanelText("No game running. New Game (F2) starts one.")));
+        EXPECT_EQ(Text(Description(Reading(rig.Child("picGrid")))),
+                  Text(PanelText("No game running. New Game (F2) starts one.")));
 
         // Each secondary window as it opens.
         HighscoreClaim claim{1, 500};
@@ -227,7 +236,8 @@ TEST(Accessibility, TheCountersTheNoticeAndTheFieldReadWhatTheyShow) {
         });
         rig.PlayWithF2();
 
-        const QString column = PanelText("Game running.") + u' ' + PanelText("Falling piece from top to bottom: %1, %2, %3; column %4 of %5.");
+        const QString column = PanelText("Game running.") + u' ' +
+                               PanelText("Falling piece from top to bottom: %1, %2, %3; column %4 of %5.");
         EXPECT_EQ(Text(falling), Text(column.arg(purple, purple, purple).arg(3).arg(6)));
         EXPECT_EQ(Text(fallingLeft), Text(column.arg(purple, purple, purple).arg(2).arg(6)));
         EXPECT_EQ(Text(counters[0]), Text(PanelText("Level: %1").arg(QStringLiteral("0"))));
@@ -250,7 +260,8 @@ TEST(Accessibility, TheFieldAndTheNoticeTellTheEndOfAGame) {
     rig.PlayWithF2();
     ASSERT_TRUE(rig.window.CurrentGame().State().GameOver);
     EXPECT_EQ(Text(Name(Reading(rig.Child("shpNotice")))), Text(rig.Label("lblGameover")->text()));
-    EXPECT_EQ(Text(Description(Reading(rig.Child("picGrid")))), Text(PanelText("Game over. New Game (F2) starts another.")));
+    EXPECT_EQ(Text(Description(Reading(rig.Child("picGrid")))),
+              Text(PanelText("Game over. New Game (F2) starts another.")));
 }
 
 TEST(Accessibility, TheHighscoresReadAsATableRowByRow) {
@@ -264,7 +275,8 @@ TEST(Accessibility, TheHighscoresReadAsATableRowByRow) {
     for (int i = 0; i < window->childCount(); ++i) {
         QAccessibleInterface* part = window->child(i);
         // Each label of the list is read once, in the table.
-        EXPECT_EQ(qobject_cast<QLabel*>(part->object()), nullptr) << part->object()->objectName().toStdString() << " read outside the table";
+        EXPECT_EQ(qobject_cast<QLabel*>(part->object()), nullptr)
+            << part->object()->objectName().toStdString() << " read outside the table";
         if (part->role() == QAccessible::Table) table = part;
     }
     ASSERT_NE(table, nullptr);
@@ -294,7 +306,8 @@ TEST(Accessibility, TheNewHighscoreSaysTheScoreAndRankItIsFor) {
         const ScopedLanguage inLanguage(language);
         WindowRig rig;
         NewHighscoreDialog dialog(rig.tables.HighscoreTable, rig.audio, HighscoreClaim{3, 1230}, &rig.window);
-        const QString expected = QCoreApplication::translate("lumivorne::NewHighscoreDialog", "Your score of %1 takes place %2 in the highscores.")
+        const QString expected = QCoreApplication::translate("lumivorne::NewHighscoreDialog",
+                                                             "Your score of %1 takes place %2 in the highscores.")
                                      .arg(QLocale().toString(1230))
                                      .arg(3);
         EXPECT_EQ(Text(Description(Reading(&dialog))), Text(expected));
@@ -308,7 +321,8 @@ TEST(AccessibilityEvents, AScreenReaderHearsWhenTheCountersTheNoticeAndThePieces
     WindowRig rig;
     const Listener listener;
     QDeadlineTimer connecting(5000);
-    while (!QAccessible::isActive() && !connecting.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (!QAccessible::isActive() && !connecting.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     ASSERT_TRUE(QAccessible::isActive()) << "no accessibility bus";
 
     QWidget* field = rig.Child("picGrid");
@@ -321,7 +335,8 @@ TEST(AccessibilityEvents, AScreenReaderHearsWhenTheCountersTheNoticeAndThePieces
     });
     rig.At(10, Qt::Key_End);
     rig.host.At(900, [&] {
-        for (const char* counter : {"lblCombos", "lblScore"}) EXPECT_TRUE(listener.Heard(rig.Child(counter), QAccessible::NameChanged)) << counter;
+        for (const char* counter : {"lblCombos", "lblScore"})
+            EXPECT_TRUE(listener.Heard(rig.Child(counter), QAccessible::NameChanged)) << counter;
         EXPECT_FALSE(listener.Heard(rig.Child("lblLevel"), QAccessible::NameChanged)) << "the level stayed 0";
         EXPECT_TRUE(listener.Heard(rig.Child("picNext"), QAccessible::DescriptionChanged));
         listener.Forget();

@@ -34,9 +34,9 @@ TEST(MainWindow, LaysOutItsControlsWhereThePlayerExpectsThem) {
         const char* name;
         QRect place;
     } controls[] = {
-        {"picGrid", {22, 32, 192, 448}},          {"picNext", {352, 150, 32, 96}},
-        {"Image3", {232, 128, 153, 12}},          {"imgControls", {228, 272, 160, 137}},
-        {"cmdHighscores", {248, 432, 129, 25}},   {"cmdToggleCircles", {248, 464, 129, 25}},
+        {"picGrid", {22, 32, 192, 448}},        {"picNext", {352, 150, 32, 96}},
+        {"Image3", {232, 128, 153, 12}},        {"imgControls", {228, 272, 160, 137}},
+        {"cmdHighscores", {248, 432, 129, 25}}, {"cmdToggleCircles", {248, 464, 129, 25}},
         {"shpNotice", {24, 202, 149, 33}},
     };
     for (const auto& c : controls) {
@@ -44,8 +44,9 @@ TEST(MainWindow, LaysOutItsControlsWhereThePlayerExpectsThem) {
         ASSERT_NE(control, nullptr) << c.name;
         EXPECT_EQ(control->geometry(), c.place) << c.name;
     }
-    for (const auto& [name, at] : {std::pair{"lblGeneral(1)", QPoint(240, 32)}, std::pair{"lblGeneral(3)", QPoint(240, 56)},
-                                   std::pair{"lblGeneral(0)", QPoint(240, 96)}, std::pair{"lblGeneral(2)", QPoint(240, 184)}}) {
+    for (const auto& [name, at] :
+         {std::pair{"lblGeneral(1)", QPoint(240, 32)}, std::pair{"lblGeneral(3)", QPoint(240, 56)},
+          std::pair{"lblGeneral(0)", QPoint(240, 96)}, std::pair{"lblGeneral(2)", QPoint(240, 184)}}) {
         EXPECT_EQ(rig.Label(name)->pos(), at) << name;
     }
     for (const char* counter : {"lblLevel", "lblCombos", "lblScore"}) {
@@ -55,7 +56,8 @@ TEST(MainWindow, LaysOutItsControlsWhereThePlayerExpectsThem) {
     EXPECT_EQ(rig.Label("lblGeneral(2)")->width(), 100);
     EXPECT_TRUE(rig.Field()->hasFocus());
     EXPECT_FALSE(rig.Child("cmdToggleCircles")->isEnabled());
-    for (const char* notice : {"shpNotice", "lblPaused", "lblGameover"}) EXPECT_FALSE(rig.Child(notice)->isVisible()) << notice;
+    for (const char* notice : {"shpNotice", "lblPaused", "lblGameover"})
+        EXPECT_FALSE(rig.Child(notice)->isVisible()) << notice;
     EXPECT_EQ(rig.Action("mnuNewGame")->text(), QStringLiteral("&New Game          "));
     EXPECT_EQ(rig.Action("mnuNewGame")->shortcut(), QKeySequence(Qt::Key_F2));
     EXPECT_EQ(rig.Action("mnuPause")->shortcut(), QKeySequence(Qt::Key_F3));
@@ -213,7 +215,8 @@ TEST(MainWindow, TheFieldIsPaintedAtTheScreensPixelRatio) {
     const QImage image = rig.Field()->grab().toImage();
     EXPECT_EQ(image.size(), QSize(192, 448) * dpr);
     // Crisp: the tile's left edge is black right up to the disc, not a blur spread over it.
-    EXPECT_TRUE(Near(image.pixelColor(static_cast<int>(16 * dpr), static_cast<int>((13 * 32 + 16) * dpr)), art::GemColour(5)));
+    EXPECT_TRUE(
+        Near(image.pixelColor(static_cast<int>(16 * dpr), static_cast<int>((13 * 32 + 16) * dpr)), art::GemColour(5)));
     EXPECT_EQ(image.pixelColor(0, static_cast<int>((13 * 32 + 16) * dpr)), QColor(Qt::black));
 }
 

@@ -2,18 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
-#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QUrl>
 #include <functional>
 #include <memory>
 
 #include "build_info.h"
-#include "ui/windows/highscores_window.h"
-#include "ui/windows/donation.h"
 #include "ui/message_answer.h"
 #include "ui/window_rig.h"
+#include "ui/windows/donation.h"
+#include "ui/windows/highscores_window.h"
 
 namespace lumivorne {
 namespace {
@@ -109,7 +109,8 @@ std::vector<WindowCommand> WindowCommands() {
 // While a command's window is open the main window refuses keys, clicks and its menus but looks
 // exactly as it did; minimising the window does not end its modality.
 TEST(Menus, AnOpenWindowLeavesTheMainWindowLookingAsBeforeButTakingNoInput) {
-    for (const char* command : {"mnuHighscores", "mnuAdjustSpeedLevels", "mnuHowToPlay", "mnuControls", "mnuAbout", "mnuDonate"}) {
+    for (const char* command :
+         {"mnuHighscores", "mnuAdjustSpeedLevels", "mnuHowToPlay", "mnuControls", "mnuAbout", "mnuDonate"}) {
         // Outlives the rig: the check below may come late when the window stops being modal early.
         auto modalAfterMinimising = std::make_shared<int>(-1);
         WindowRig rig;
@@ -181,7 +182,8 @@ struct WhatTheWindowSaw {
 // Closes the next modal window after noting what the player saw when it opened.
 void NoteAndClose(WindowRig& rig, WhatTheWindowSaw& saw) {
     WhenModalOpens([&rig, &saw](QWidget* window) {
-        saw = {window->objectName(), IsSet(rig.window.CurrentGame().State().Paused), rig.Child("lblPaused")->isVisible()};
+        saw = {window->objectName(), IsSet(rig.window.CurrentGame().State().Paused),
+               rig.Child("lblPaused")->isVisible()};
         window->close();
     });
 }
@@ -308,7 +310,8 @@ public:
 };
 
 TEST(Menus, TheDonationAddressCarriesItsParametersInOrder) {
-    const QString recipient = QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(build::kDonationRecipient)));
+    const QString recipient =
+        QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(build::kDonationRecipient)));
     const QString title = QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(build::kDonationTitle)));
     EXPECT_EQ(DonationUrl().toString(QUrl::FullyEncoded),
               QStringLiteral("https://%1/cgi-bin/webscr?cmd=_xclick&business=%2&item_name=%3&no_shipping=1&cn=Comments"
@@ -334,12 +337,14 @@ TEST(Menus, DonateAsksFirstAndOpensThePageOnlyOnYesWithoutPausing) {
         EXPECT_EQ(seen.title, QStringLiteral("Lumivorne"));
         EXPECT_EQ(seen.icon, QMessageBox::Question);
         EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
-        EXPECT_EQ(seen.text,
-                  QStringLiteral("We provide hours of free entertainment, and any donation you make at good will would be "
-                                 "greatly appreciated!\r\nWould you like to be redirected to our PayPal website where you "
-                                 "can choose a donation amount?"));
+        EXPECT_EQ(
+            seen.text,
+            QStringLiteral("We provide hours of free entertainment, and any donation you make at good will would be "
+                           "greatly appreciated!\r\nWould you like to be redirected to our PayPal website where you "
+                           "can choose a donation amount?"));
         EXPECT_FALSE(paused);
-        EXPECT_EQ(browser.opened, answer == QMessageBox::Yes ? QStringList{DonationUrl().toString(QUrl::FullyEncoded)} : QStringList{})
+        EXPECT_EQ(browser.opened,
+                  answer == QMessageBox::Yes ? QStringList{DonationUrl().toString(QUrl::FullyEncoded)} : QStringList{})
             << (answer == QMessageBox::Yes ? "Yes" : "No");
     }
 }

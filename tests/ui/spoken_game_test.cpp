@@ -40,7 +40,8 @@ TEST(SpokenGame, APieceAMoveAClearAPauseAndTheEnd) {
     const GameTranslation translation(QLocale().uiLanguages(), {QStringLiteral(LUMIVORNE_BUILD_TRANSLATIONS)});
     WindowRig rig;
     QDeadlineTimer connecting(5000);
-    while (!QAccessible::isActive() && !connecting.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (!QAccessible::isActive() && !connecting.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     ASSERT_TRUE(QAccessible::isActive()) << "no accessibility bus";
     LetTheListenerRead();
 
@@ -62,7 +63,8 @@ TEST(SpokenGame, APieceAMoveAClearAPauseAndTheEnd) {
         GameState& state = rig.window.CurrentGame().State();
         const std::int16_t colours[] = {4, 5, 6};
         for (int i = 0; i < 3; ++i) state.CurrentPiece[i].Colour = colours[i];
-        for (int y = state.CurrentPiece[2].Y + 1; y < kRows; ++y) state.Grid[2][y] = static_cast<std::int16_t>(y % 2 == 0 ? 1 : 3);
+        for (int y = state.CurrentPiece[2].Y + 1; y < kRows; ++y)
+            state.Grid[2][y] = static_cast<std::int16_t>(y % 2 == 0 ? 1 : 3);
     });
     rig.PlayWithF2();
     ASSERT_TRUE(rig.window.CurrentGame().State().GameOver);

@@ -52,14 +52,15 @@ QString Name(const QWidget* widget) {
     QString text;
     if (auto* label = qobject_cast<const QLabel*>(widget)) text = label->text();
     if (auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
-    const QString name = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : widget->objectName();
+    const QString name =
+        widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : widget->objectName();
     return text.isEmpty() ? name : QStringLiteral("%1 \"%2\"").arg(name, text);
 }
 
 bool ShowsText(const QWidget* widget) {
     if (auto* label = qobject_cast<const QLabel*>(widget)) return !label->text().isEmpty();
-    return qobject_cast<const QAbstractButton*>(widget) != nullptr || qobject_cast<const QLineEdit*>(widget) != nullptr ||
-           qobject_cast<const QComboBox*>(widget) != nullptr;
+    return qobject_cast<const QAbstractButton*>(widget) != nullptr ||
+           qobject_cast<const QLineEdit*>(widget) != nullptr || qobject_cast<const QComboBox*>(widget) != nullptr;
 }
 
 QString Size(QSize size) { return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()); }
@@ -144,7 +145,9 @@ private:
                     if ((!ShowsText(shown[i]) && a.contains(b)) || (!ShowsText(shown[j]) && b.contains(a))) continue;
                     Add(QStringLiteral("%1 and %2 overlap").arg(Name(shown[i]), Name(shown[j])));
                 } else if (IsTextLabel(shown[i]) && IsTextLabel(shown[j]) && Crowded(a, b)) {
-                    Add(QStringLiteral("%1 and %2 stand closer than %3 px").arg(Name(shown[i]), Name(shown[j])).arg(kTextGap));
+                    Add(QStringLiteral("%1 and %2 stand closer than %3 px")
+                            .arg(Name(shown[i]), Name(shown[j]))
+                            .arg(kTextGap));
                 }
             }
         }
@@ -159,7 +162,8 @@ private:
         if (label->text().isEmpty()) return;
         // One pixel of slack: the ink's box rounds a letter's faint, anti-aliased edge out to a whole pixel.
         if (!Room(label).adjusted(-1, -1, 1, 1).contains(TextInk(label))) {
-            Add(QStringLiteral("%1 draws its text across %2 but has %3").arg(Name(label), Size(TextInk(label).size()), Size(Room(label).size())));
+            Add(QStringLiteral("%1 draws its text across %2 but has %3")
+                    .arg(Name(label), Size(TextInk(label).size()), Size(Room(label).size())));
         }
         const QRect ink = TextInk(label).translated(label->mapTo(window_, QPoint(0, 0)));
         if (!window_->rect().adjusted(kTextGap, 0, -kTextGap, 0).contains(ink)) {
@@ -181,13 +185,15 @@ private:
         QStyleOptionComboBox option;
         option.initFrom(list);
         option.editable = list->isEditable();
-        const QRect room = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        const QRect room =
+            list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
         for (int i = 0; i < list->count(); ++i) CheckText(list, list->fontMetrics(), list->itemText(i), room.width());
     }
 
     void CheckText(QWidget* control, const QFontMetrics& metrics, const QString& text, int room) {
         const int needed = metrics.horizontalAdvance(Shown(text));
-        if (needed > room) Add(QStringLiteral("%1: \"%2\" needs %3 px but has %4").arg(Name(control), text).arg(needed).arg(room));
+        if (needed > room)
+            Add(QStringLiteral("%1: \"%2\" needs %3 px but has %4").arg(Name(control), text).arg(needed).arg(room));
     }
 
     void Add(const QString& problem) { problems.push_back(QStringLiteral("%1: %2").arg(Name(window_), problem)); }
@@ -207,7 +213,9 @@ std::vector<QString> RepeatedAccessKeys(const QString& where, const QStringList&
                 continue;
             }
             const QString key = text.mid(i + 1, 1).toLower();
-            if (taken.count(key) != 0) repeated.push_back(QStringLiteral("%1: \"%2\" and \"%3\" share the key %4").arg(where, taken[key], text, key));
+            if (taken.count(key) != 0)
+                repeated.push_back(
+                    QStringLiteral("%1: \"%2\" and \"%3\" share the key %4").arg(where, taken[key], text, key));
             taken[key] = text;
             break;
         }
@@ -217,7 +225,9 @@ std::vector<QString> RepeatedAccessKeys(const QString& where, const QStringList&
 
 std::vector<QString> AccessKeyProblems(QWidget* window) {
     std::vector<QString> problems;
-    auto add = [&problems](const std::vector<QString>& more) { problems.insert(problems.end(), more.begin(), more.end()); };
+    auto add = [&problems](const std::vector<QString>& more) {
+        problems.insert(problems.end(), more.begin(), more.end());
+    };
     QStringList controls;
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) controls << button->text();
     add(RepeatedAccessKeys(Name(window), controls));
@@ -295,7 +305,8 @@ TEST_P(TextFit, TheInformationWindowsAndTheSpeedEditor) {
 TEST_P(TextFit, TheHighscoreWindows) {
     WindowRig rig;
     for (std::int32_t score = 1000; score <= 10000; score += 1000) {
-        rig.tables.HighscoreTable.StoreHighscore("Name", HighscoreClaim{static_cast<std::int16_t>(rig.tables.HighscoreTable.RankForScore(score)), score});
+        rig.tables.HighscoreTable.StoreHighscore(
+            "Name", HighscoreClaim{static_cast<std::int16_t>(rig.tables.HighscoreTable.RankForScore(score)), score});
     }
     ShowAndCheck(new HighscoresWindow(rig.tables.HighscoreTable, rig.audio, &rig.window));
 
@@ -358,9 +369,11 @@ TEST_P(TextFit, EveryMessageBox) {
     auto* value = editor->findChild<QLineEdit*>(QStringLiteral("txtSpeedValue"));
     for (const char* typed : {"abc", "800"}) {
         value->setText(QString::fromLatin1(typed));
-        CheckMessage([editor] { editor->findChild<QPushButton*>(QStringLiteral("cmdEdit_Speeds"))->click(); }, translated);
+        CheckMessage([editor] { editor->findChild<QPushButton*>(QStringLiteral("cmdEdit_Speeds"))->click(); },
+                     translated);
     }
-    CheckMessage([editor] { editor->findChild<QPushButton*>(QStringLiteral("cmdSetDefaults_Speeds"))->click(); }, translated);
+    CheckMessage([editor] { editor->findChild<QPushButton*>(QStringLiteral("cmdSetDefaults_Speeds"))->click(); },
+                 translated);
     delete editor;
 
     CheckMessage([&rig] { rig.Action("mnuDonate")->trigger(); }, translated);
@@ -373,9 +386,11 @@ TEST_P(TextFit, TheControlsPicturesCaptions) {
         const QRectF box = layout.captionBoxes[i];
         const QString caption = layout.captions[i];
         EXPECT_TRUE(picture.contains(box)) << caption.toStdString() << " reaches out of the picture";
-        for (const QRectF& key : layout.keys) EXPECT_FALSE(box.intersects(key)) << caption.toStdString() << " lies on a key";
+        for (const QRectF& key : layout.keys)
+            EXPECT_FALSE(box.intersects(key)) << caption.toStdString() << " lies on a key";
         for (std::size_t j = i + 1; j < layout.captions.size(); ++j) {
-            EXPECT_FALSE(box.intersects(layout.captionBoxes[j])) << caption.toStdString() << " touches " << layout.captions[j].toStdString();
+            EXPECT_FALSE(box.intersects(layout.captionBoxes[j]))
+                << caption.toStdString() << " touches " << layout.captions[j].toStdString();
         }
     }
 }

@@ -20,9 +20,11 @@ TEST(Translations, EachShippedLanguageIsFoundBesideTheProgramWithQtsOwnTexts) {
         const GameTranslation translation({QString::fromLatin1(language)}, TranslationFolders(ProgramFolder()));
         EXPECT_EQ(translation.Language(), QString::fromLatin1(language));
         EXPECT_NE(QCoreApplication::translate("lumivorne::MainWindow", "&Game"), QStringLiteral("&Game")) << language;
-        EXPECT_NE(QtYes(), QStringLiteral("&Yes")) << language << ": Qt's translations (qt6-translations-l10n) are missing";
+        EXPECT_NE(QtYes(), QStringLiteral("&Yes"))
+            << language << ": Qt's translations (qt6-translations-l10n) are missing";
     }
-    EXPECT_EQ(QCoreApplication::translate("lumivorne::MainWindow", "&Game"), QStringLiteral("&Game")) << "gone with the translation";
+    EXPECT_EQ(QCoreApplication::translate("lumivorne::MainWindow", "&Game"), QStringLiteral("&Game"))
+        << "gone with the translation";
 }
 
 TEST(Translations, ALanguageTheGameDoesNotSpeakLeavesEveryTextEnglishQtsToo) {

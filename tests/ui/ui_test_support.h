@@ -25,7 +25,9 @@ inline void ForgetExitRequest() {
 // half-way: no test hands its locale to the next.
 class ScopedLocale {
 public:
-    explicit ScopedLocale(QLocale::Language language, QLocale::Territory territory) { QLocale::setDefault(QLocale(language, territory)); }
+    explicit ScopedLocale(QLocale::Language language, QLocale::Territory territory) {
+        QLocale::setDefault(QLocale(language, territory));
+    }
     ~ScopedLocale() { QLocale::setDefault(previous_); }
     ScopedLocale(const ScopedLocale&) = delete;
     ScopedLocale& operator=(const ScopedLocale&) = delete;

@@ -23,8 +23,7 @@ namespace lumivorne::art::detail {
 // full resolution instead of being enlarged afterwards.
 template <class Paint>
 QImage PaintImage(QSize logical, qreal dpr, Paint&& paint) {
-    QImage image(qRound(logical.width() * dpr), qRound(logical.height() * dpr),
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image(qRound(logical.width() * dpr), qRound(logical.height() * dpr), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
     {

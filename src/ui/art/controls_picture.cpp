@@ -42,8 +42,7 @@ void PaintKey(QPainter& p, const QRectF& key, qreal arrowDegrees) {
     p.drawRoundedRect(face, 3.5, 3.5);
 
     // The arrow, drawn pointing up and turned to its direction.
-    const QPolygonF arrow{{0, -6.5}, {6, -0.5}, {2.2, -0.5}, {2.2, 5.5},
-                          {-2.2, 5.5}, {-2.2, -0.5}, {-6, -0.5}};
+    const QPolygonF arrow{{0, -6.5}, {6, -0.5}, {2.2, -0.5}, {2.2, 5.5}, {-2.2, 5.5}, {-2.2, -0.5}, {-6, -0.5}};
     p.save();
     p.translate(face.center());
     p.rotate(arrowDegrees);

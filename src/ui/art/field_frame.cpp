@@ -100,8 +100,7 @@ QPixmap FieldFrame(qreal dpr) {
 
         // A soft shadow lifts the paper off the background.
         p.setBrush(QColor(20, 28, 60, 22));
-        for (const qreal offset : {1.0, 2.0, 3.0})
-            p.drawPolygon(paper.translated(offset * 0.8, offset));
+        for (const qreal offset : {1.0, 2.0, 3.0}) p.drawPolygon(paper.translated(offset * 0.8, offset));
 
         // Loose fibres beyond the tear, then the white paper and the black page on it.
         p.setBrush(QColor(255, 255, 255, 110));

@@ -73,14 +73,11 @@ QPainterPath Flower(QPointF c) {
 QPainterPath Triangle(QPointF c) {
     // The centroid sits a little low so the triangle looks centred to the eye.
     const QPointF centroid = c + QPointF(0, 0.9);
-    const QPainterPath shape = Polygon(
-        {Polar(centroid, 8.6, 0), Polar(centroid, 8.6, 120), Polar(centroid, 8.6, 240)});
+    const QPainterPath shape = Polygon({Polar(centroid, 8.6, 0), Polar(centroid, 8.6, 120), Polar(centroid, 8.6, 240)});
     return Rounded(shape, 1.6);
 }
 
-QPainterPath Star(QPointF c) {
-    return Rounded(StarOutline(c + QPointF(0, 0.7), 9.4, 3.9), 1.0);
-}
+QPainterPath Star(QPointF c) { return Rounded(StarOutline(c + QPointF(0, 0.7), 9.4, 3.9), 1.0); }
 
 QPainterPath Cog(QPointF c) {
     constexpr int kTeeth = 8;
@@ -88,9 +85,8 @@ QPainterPath Cog(QPointF c) {
     QPolygonF points;
     for (int i = 0; i < kTeeth; ++i) {
         const qreal angle = kPitch * i;
-        points << Polar(c, 6.7, angle - 12.5) << Polar(c, 9.2, angle - 7.5)
-               << Polar(c, 9.2, angle + 7.5) << Polar(c, 6.7, angle + 12.5)
-               << Polar(c, 6.7, angle + kPitch / 2);
+        points << Polar(c, 6.7, angle - 12.5) << Polar(c, 9.2, angle - 7.5) << Polar(c, 9.2, angle + 7.5)
+               << Polar(c, 6.7, angle + 12.5) << Polar(c, 6.7, angle + kPitch / 2);
     }
     return Rounded(Polygon(points), 0.8).subtracted(Disc(c, 2.9)).simplified();
 }

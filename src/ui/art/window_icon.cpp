@@ -20,11 +20,9 @@ struct Ball {
 // Back to front: the balls further down overlap the ones above them.
 const std::vector<Ball>& Cluster(int size) {
     // Six balls turn to mush at 16 px; three big ones still read as gems there.
-    static const std::vector<Ball> kSmall{
-        {{32, 19}, 15.5, 3}, {{17.5, 44}, 15.5, 1}, {{46.5, 44}, 15.5, 2}};
-    static const std::vector<Ball> kLarge{
-        {{32, 13}, 11.5, 3},  {{21, 32}, 11.5, 4}, {{43, 32}, 11.5, 5},
-        {{10.5, 51}, 10.5, 1}, {{32, 51}, 11.5, 6}, {{53.5, 51}, 10.5, 2}};
+    static const std::vector<Ball> kSmall{{{32, 19}, 15.5, 3}, {{17.5, 44}, 15.5, 1}, {{46.5, 44}, 15.5, 2}};
+    static const std::vector<Ball> kLarge{{{32, 13}, 11.5, 3},   {{21, 32}, 11.5, 4}, {{43, 32}, 11.5, 5},
+                                          {{10.5, 51}, 10.5, 1}, {{32, 51}, 11.5, 6}, {{53.5, 51}, 10.5, 2}};
     return size <= 16 ? kSmall : kLarge;
 }
 

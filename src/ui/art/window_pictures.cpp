@@ -10,9 +10,7 @@ namespace lumivorne::art {
 
 QPixmap WindowBackground(qreal dpr) {
     const QSize size(600, 551);
-    return detail::PaintPicture(size, dpr, [&](QPainter& p) {
-        detail::PaintBands(p, size);
-    });
+    return detail::PaintPicture(size, dpr, [&](QPainter& p) { detail::PaintBands(p, size); });
 }
 
 QPixmap Divider(qreal dpr) {

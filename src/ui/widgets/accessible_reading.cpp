@@ -21,7 +21,8 @@ QHash<const QObject*, Reading>& Readings() {
 
 class ReadingInterface : public QAccessibleWidget {
 public:
-    ReadingInterface(QWidget* widget, Reading reading) : QAccessibleWidget(widget, reading.role), reading_(std::move(reading)) {}
+    ReadingInterface(QWidget* widget, Reading reading)
+        : QAccessibleWidget(widget, reading.role), reading_(std::move(reading)) {}
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name && reading_.name) return reading_.name();

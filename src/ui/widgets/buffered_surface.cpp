@@ -17,8 +17,9 @@ BufferedSurface::BufferedSurface(QSize logicalSize, qreal dpr, QWidget* parent)
 
 void BufferedSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawPixmap(event->rect(), image_, QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
-                                                     QSizeF(event->rect().size()) * image_.devicePixelRatio()));
+    painter.drawPixmap(event->rect(), image_,
+                       QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
+                              QSizeF(event->rect().size()) * image_.devicePixelRatio()));
     emit painted();
 }
 

@@ -8,14 +8,17 @@ namespace lumivorne {
 
 void InstallFontSubstitutes() {
     if (!QFontDatabase::hasFamily(QString::fromLatin1(kCaptionFamily))) {
-        QFont::insertSubstitutions(QString::fromLatin1(kCaptionFamily),
-                                   QStringList() << QStringLiteral("Jura SemiBold") << QStringLiteral("Jura") << QStringLiteral("DejaVu Sans"));
+        QFont::insertSubstitutions(QString::fromLatin1(kCaptionFamily), QStringList() << QStringLiteral("Jura SemiBold")
+                                                                                      << QStringLiteral("Jura")
+                                                                                      << QStringLiteral("DejaVu Sans"));
     }
     if (!QFontDatabase::hasFamily(QStringLiteral("Arial"))) {
-        QFont::insertSubstitutions(QStringLiteral("Arial"), QStringList() << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans"));
+        QFont::insertSubstitutions(QStringLiteral("Arial"),
+                                   QStringList() << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans"));
     }
     if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
-        QFont::insertSubstitutions(QStringLiteral("Tahoma"), QStringList() << QStringLiteral("DejaVu Sans") << QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                                   QStringList() << QStringLiteral("DejaVu Sans") << QStringLiteral("Liberation Sans"));
     }
 }
 

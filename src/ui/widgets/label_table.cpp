@@ -27,7 +27,9 @@ QHash<const QObject*, const LabelTable*>& TableOfWindow() {
     return tables;
 }
 
-QAccessibleInterface* Reading(const QObject* object) { return QAccessible::queryAccessibleInterface(const_cast<QObject*>(object)); }
+QAccessibleInterface* Reading(const QObject* object) {
+    return QAccessible::queryAccessibleInterface(const_cast<QObject*>(object));
+}
 
 class CellReading : public QAccessibleWidget, public QAccessibleTableCellInterface {
 public:
@@ -143,7 +145,8 @@ private:
 };
 
 QAccessibleInterface* MakeTableReading(const QString&, QObject* object) {
-    if (const auto place = Places().constFind(object); place != Places().cend()) return new CellReading(static_cast<QLabel*>(object), *place);
+    if (const auto place = Places().constFind(object); place != Places().cend())
+        return new CellReading(static_cast<QLabel*>(object), *place);
     if (TableOfWindow().contains(object)) return new WindowReading(static_cast<QWidget*>(object));
     for (const LabelTable* table : TableOfWindow()) {
         if (table == object) return new TableReading(const_cast<LabelTable*>(table));

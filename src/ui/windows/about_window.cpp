@@ -5,8 +5,8 @@
 #include <QPainter>
 
 #include "ui/widgets/fonts.h"
-#include "ui/windows/version_line.h"
 #include "ui/widgets/window_labels.h"
+#include "ui/windows/version_line.h"
 #include "ui/windows/window_keys.h"
 
 namespace lumivorne {
@@ -14,7 +14,8 @@ namespace {
 
 constexpr QSize kClientSize(322, 129);
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect place, const QFont& font, const QColor& colour) {
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect place, const QFont& font,
+                 const QColor& colour) {
     QLabel* label = PlaceLabel(parent, name, text, place);
     label->setFont(font);
     SetTextColour(label, colour);
@@ -44,9 +45,9 @@ AboutWindow::AboutWindow(SoundEffects& audio, QWidget* parent) : QDialog(parent)
     // The three texts stand as one block in the middle of the frame, the name a little apart
     // from its notice and the version line a little further.
     AddLabel(this, "Label2", QStringLiteral("LuMIvoRNE."), {16, 22, 289, 26}, CaptionFont(18), QColor(255, 255, 0));
-    QLabel* notice = AddLabel(this, "Label1",
-                              tr("Lumivorne © 2026 by its makers. Free software under the GNU GPL, version 3 or later."),
-                              {16, 51, 286, 31}, NoticeFont(), Qt::white);
+    QLabel* notice = AddLabel(
+        this, "Label1", tr("Lumivorne © 2026 by its makers. Free software under the GNU GPL, version 3 or later."),
+        {16, 51, 286, 31}, NoticeFont(), Qt::white);
     notice->setWordWrap(true);
     AddLabel(this, "lblVersion", VersionLine(), {16, 90, 286, 15}, NoticeFont(), Qt::white);
 }

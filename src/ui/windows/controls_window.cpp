@@ -33,23 +33,35 @@ ControlsWindow::ControlsWindow(QWidget* parent) : QDialog(parent) {
     setFont(WindowFont());
     setFixedSize(357, 209);
 
-    for (const auto& [name, text, at] : {std::tuple{"lblHeading(0)", QT_TR_NOOP("Standard Controls:"), QPoint(16, 16)},
-                                         std::tuple{"lblHeading(1)", QT_TR_NOOP("Shortcuts:"), QPoint(224, 16)},
-                                         std::tuple{"lblHeading(2)", QT_TR_NOOP("Additional Controls:"), QPoint(16, 120)}}) {
+    for (const auto& [name, text, at] :
+         {std::tuple{"lblHeading(0)", QT_TR_NOOP("Standard Controls:"), QPoint(16, 16)},
+          std::tuple{"lblHeading(1)", QT_TR_NOOP("Shortcuts:"), QPoint(224, 16)},
+          std::tuple{"lblHeading(2)", QT_TR_NOOP("Additional Controls:"), QPoint(16, 120)}}) {
         PlaceLabel(this, name, tr(text), QRect(at, QSize()))->setFont(UnderlinedFont(this));
     }
     const Line lines[] = {
-        {"lblKey(0)", QT_TR_NOOP("Down Arrow"), {16, 40}, kGameKey},           {"lblAction(0)", QT_TR_NOOP("= Move Faster"), {96, 40}, {}},
-        {"lblKey(1)", QT_TR_NOOP("Left Arrow"), {16, 56}, kGameKey},           {"lblAction(1)", QT_TR_NOOP("= Move Left"), {96, 56}, {}},
-        {"lblKey(2)", QT_TR_NOOP("Right Arrow"), {16, 72}, kGameKey},          {"lblAction(2)", QT_TR_NOOP("= Move Right"), {96, 72}, {}},
-        {"lblKey(3)", QT_TR_NOOP("Spacebar"), {16, 88}, kGameKey},             {"lblAction(3)", QT_TR_NOOP("= Toggle Column"), {96, 88}, {}},
-        {"lblKey(4)", QT_TR_NOOP("\"End\""), {16, 144}, kMoreKey},             {"lblAction(4)", QT_TR_NOOP("= Drop"), {96, 144}, {}},
-        {"lblKey(5)", QT_TR_NOOP("\"P\""), {16, 160}, kMoreKey},               {"lblAction(5)", QT_TR_NOOP("= Pause"), {96, 160}, {}},
-        {"lblKey(6)", QT_TR_NOOP("\"H\""), {16, 176}, kMoreKey},               {"lblAction(6)", QT_TR_NOOP("= Highscores"), {96, 176}, {}},
-        {"lblShortcut(0)", "F1", {224, 40}, kShortcutKey},         {"lblShortcutAction(0)", QT_TR_NOOP("= How to Play"), {256, 40}, {}},
-        {"lblShortcut(1)", "F2", {224, 56}, kShortcutKey},         {"lblShortcutAction(1)", QT_TR_NOOP("= New Game"), {256, 56}, {}},
-        {"lblShortcut(2)", "F11", {224, 72}, kShortcutKey},        {"lblShortcutAction(2)", QT_TR_NOOP("= Adjust Speed"), {256, 72}, {}},
-        {"lblShortcut(3)", "F12", {224, 88}, kShortcutKey},        {"lblShortcutAction(3)", QT_TR_NOOP("= Controls"), {256, 88}, {}},
+        {"lblKey(0)", QT_TR_NOOP("Down Arrow"), {16, 40}, kGameKey},
+        {"lblAction(0)", QT_TR_NOOP("= Move Faster"), {96, 40}, {}},
+        {"lblKey(1)", QT_TR_NOOP("Left Arrow"), {16, 56}, kGameKey},
+        {"lblAction(1)", QT_TR_NOOP("= Move Left"), {96, 56}, {}},
+        {"lblKey(2)", QT_TR_NOOP("Right Arrow"), {16, 72}, kGameKey},
+        {"lblAction(2)", QT_TR_NOOP("= Move Right"), {96, 72}, {}},
+        {"lblKey(3)", QT_TR_NOOP("Spacebar"), {16, 88}, kGameKey},
+        {"lblAction(3)", QT_TR_NOOP("= Toggle Column"), {96, 88}, {}},
+        {"lblKey(4)", QT_TR_NOOP("\"End\""), {16, 144}, kMoreKey},
+        {"lblAction(4)", QT_TR_NOOP("= Drop"), {96, 144}, {}},
+        {"lblKey(5)", QT_TR_NOOP("\"P\""), {16, 160}, kMoreKey},
+        {"lblAction(5)", QT_TR_NOOP("= Pause"), {96, 160}, {}},
+        {"lblKey(6)", QT_TR_NOOP("\"H\""), {16, 176}, kMoreKey},
+        {"lblAction(6)", QT_TR_NOOP("= Highscores"), {96, 176}, {}},
+        {"lblShortcut(0)", "F1", {224, 40}, kShortcutKey},
+        {"lblShortcutAction(0)", QT_TR_NOOP("= How to Play"), {256, 40}, {}},
+        {"lblShortcut(1)", "F2", {224, 56}, kShortcutKey},
+        {"lblShortcutAction(1)", QT_TR_NOOP("= New Game"), {256, 56}, {}},
+        {"lblShortcut(2)", "F11", {224, 72}, kShortcutKey},
+        {"lblShortcutAction(2)", QT_TR_NOOP("= Adjust Speed"), {256, 72}, {}},
+        {"lblShortcut(3)", "F12", {224, 88}, kShortcutKey},
+        {"lblShortcutAction(3)", QT_TR_NOOP("= Controls"), {256, 88}, {}},
     };
     for (const Line& line : lines) {
         QLabel* label = PlaceLabel(this, line.name, tr(line.text), QRect(line.at, QSize()));

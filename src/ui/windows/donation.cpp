@@ -40,8 +40,10 @@ QUrl DonationUrl() {
 }
 
 void AskForDonation(QWidget* parent) {
-    const QString question = QCoreApplication::translate("lumivorne::Donation",
-        "We provide hours of free entertainment, and any donation you make at good will would be greatly appreciated!\r\n"
+    const QString question = QCoreApplication::translate(
+        "lumivorne::Donation",
+        "We provide hours of free entertainment, and any donation you make at good will would be greatly "
+        "appreciated!\r\n"
         "Would you like to be redirected to our PayPal website where you can choose a donation amount?");
     if (!MessageBox(parent, question, MessageIcon::Question, MessageButtons::YesNo)) return;
     // A browser that does not start is not the player's problem: the game carries on.

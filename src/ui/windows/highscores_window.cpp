@@ -56,20 +56,24 @@ HighscoresWindow::HighscoresWindow(HighscoreTable& table, SoundEffects& audio, Q
         int x;
     } headers[] = {{2, QT_TR_NOOP("Pos."), 16}, {1, QT_TR_NOOP("Name:"), kNameX}, {0, QT_TR_NOOP("Score:"), kScoreX}};
     for (const auto& header : headers) {
-        QLabel* label = PlaceLabel(this, QStringLiteral("lblHighscores(%1)").arg(header.index),
-                                 tr(header.text), QRect(header.x, 16, 0, 0));
+        QLabel* label = PlaceLabel(this, QStringLiteral("lblHighscores(%1)").arg(header.index), tr(header.text),
+                                   QRect(header.x, 16, 0, 0));
         label->setFont(headerFont);
         label->adjustSize();
         headerLabels.append(label);
     }
 
     for (int i = 0; i < HighscoreTable::kRanks; ++i) {
-        QLabel* position = PlaceLabel(this, QStringLiteral("lblPosition(%1)").arg(i),
-                                    QStringLiteral("%1.").arg(i + 1, 2, 10, QLatin1Char('0')), QRect(16, RowY(i), 15, 14));
-        nameLabels_[i] = PlaceLabel(this, QStringLiteral("lblNames(%1)").arg(i), QString(), QRect(kNameX, RowY(i), kNameWidth, 17));
-        scoreLabels_[i] = PlaceLabel(this, QStringLiteral("lblScore(%1)").arg(i), QString(), QRect(kScoreX, RowY(i), 89, 17));
+        QLabel* position =
+            PlaceLabel(this, QStringLiteral("lblPosition(%1)").arg(i),
+                       QStringLiteral("%1.").arg(i + 1, 2, 10, QLatin1Char('0')), QRect(16, RowY(i), 15, 14));
+        nameLabels_[i] =
+            PlaceLabel(this, QStringLiteral("lblNames(%1)").arg(i), QString(), QRect(kNameX, RowY(i), kNameWidth, 17));
+        scoreLabels_[i] =
+            PlaceLabel(this, QStringLiteral("lblScore(%1)").arg(i), QString(), QRect(kScoreX, RowY(i), 89, 17));
         // Top-aligned in their different heights, the three texts of a row share one baseline.
-        for (QLabel* label : {position, nameLabels_[i], scoreLabels_[i]}) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        for (QLabel* label : {position, nameLabels_[i], scoreLabels_[i]})
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (i == 0) {
             for (QLabel* label : {position, nameLabels_[0], scoreLabels_[0]}) SetTextColour(label, kBestRowGreen);
         }

@@ -4,8 +4,8 @@
 #include <QDialog>
 #include <array>
 
-#include "core/sound_effects.h"
 #include "core/highscore_table.h"
+#include "core/sound_effects.h"
 
 class QLabel;
 class QPushButton;

@@ -41,18 +41,18 @@ HowToPlayWindow::HowToPlayWindow(QWidget* parent) : QDialog(parent) {
 
     AddText(this, "Label1",
             tr("Welcome to Lumivorne! The game is easy to pick up: instead of completing one line at a time, "
-                           "you line up a series of blocks or circles of the same colour. Here is an example:"),
+               "you line up a series of blocks or circles of the same colour. Here is an example:"),
             {16, 16, 329, 73});
     AddPicture(this, "Picture1", kCompleteRow, {16, 96}, tr("Example: three purple gems in a row along the bottom"));
     AddText(this, "Label2",
             tr("All \"complete blocks\" need to have at least three (3) colours matching up, and have to be in "
-                           "either straight or diagonal position. Once the three circle/blocks line up, they will "
-                           "disappear, and all blocks above it will move down."),
+               "either straight or diagonal position. Once the three circle/blocks line up, they will "
+               "disappear, and all blocks above it will move down."),
             {128, 96, 209, 97});
     AddText(this, "Label3",
             tr("Once the page fills up with blocks and reaches the top, the game will be over, and you will be "
-                           "prompted to record your highscore. Use \"Spacebar\" to change the blocks around. Here is "
-                           "another example of a complete block (in a diagonal line-up):"),
+               "prompted to record your highscore. Use \"Spacebar\" to change the blocks around. Here is "
+               "another example of a complete block (in a diagonal line-up):"),
             {16, 208, 209, 97});
     AddPicture(this, "Picture2", kCompleteDiagonal, {240, 208}, tr("Example: three yellow gems in a diagonal line"));
 }

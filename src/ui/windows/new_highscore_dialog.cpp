@@ -14,7 +14,8 @@
 
 namespace lumivorne {
 
-NewHighscoreDialog::NewHighscoreDialog(HighscoreTable& table, SoundEffects& audio, const HighscoreClaim& claim, QWidget* parent)
+NewHighscoreDialog::NewHighscoreDialog(HighscoreTable& table, SoundEffects& audio, const HighscoreClaim& claim,
+                                       QWidget* parent)
     : QDialog(parent), table_(table), audio_(audio), claim_(claim) {
     setObjectName(QStringLiteral("frmDialog"));
     KeepWindowKeys(this);
@@ -24,7 +25,8 @@ NewHighscoreDialog::NewHighscoreDialog(HighscoreTable& table, SoundEffects& audi
     setFixedSize(357, 164);
     // The window shows the rank only in its title line and the score nowhere.
     //: For a screen reader; %1 is the score, %2 the rank it reaches in the highscore list, 1 to 10.
-    setAccessibleDescription(tr("Your score of %1 takes place %2 in the highscores.").arg(GroupedNumber(claim.Score)).arg(claim.Rank));
+    setAccessibleDescription(
+        tr("Your score of %1 takes place %2 in the highscores.").arg(GroupedNumber(claim.Score)).arg(claim.Rank));
 
     titleLabel_ = new QLabel(tr("CoNGRaTuLATIONS!"), this);
     titleLabel_->setObjectName(QStringLiteral("lblTitle"));
@@ -35,7 +37,8 @@ NewHighscoreDialog::NewHighscoreDialog(HighscoreTable& table, SoundEffects& audi
     titleLabel_->setGeometry(16, 24, 321, 25);
 
     auto* prompt = new QLabel(
-        tr("You have achieved a new highscore! Please enter your name in below to be added to the 'elite' list:"), this);
+        tr("You have achieved a new highscore! Please enter your name in below to be added to the 'elite' list:"),
+        this);
     prompt->setObjectName(QStringLiteral("lblPrompt"));
     prompt->setTextFormat(Qt::PlainText);
     prompt->setAlignment(Qt::AlignCenter);

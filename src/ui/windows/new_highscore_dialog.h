@@ -3,8 +3,8 @@
 
 #include <QDialog>
 
-#include "core/sound_effects.h"
 #include "core/highscore_table.h"
+#include "core/sound_effects.h"
 
 class QLabel;
 class QLineEdit;

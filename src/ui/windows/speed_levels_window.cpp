@@ -8,8 +8,8 @@
 
 #include "host/message_box.h"
 #include "ui/widgets/fonts.h"
-#include "ui/windows/speed_value.h"
 #include "ui/widgets/window_labels.h"
+#include "ui/windows/speed_value.h"
 #include "ui/windows/window_keys.h"
 
 namespace lumivorne {
@@ -78,7 +78,8 @@ void SpeedLevelsWindow::ShowLevel(int level) { speedEdit_->setText(QString::numb
 void SpeedLevelsWindow::Accept() {
     const std::optional<std::int16_t> value = ParseSpeedValue(speedEdit_->text(), QLocale());
     if (!value) {
-        MessageBox(this, tr("An error has occured! Make sure you only enter numbers, not letters or any other characters."),
+        MessageBox(this,
+                   tr("An error has occured! Make sure you only enter numbers, not letters or any other characters."),
                    MessageIcon::Critical, MessageButtons::Ok);
         return;
     }

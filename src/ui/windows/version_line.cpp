@@ -8,7 +8,10 @@
 namespace lumivorne {
 
 QString VersionLine(int major, int minor, int revision) {
-    return QCoreApplication::translate("lumivorne::VersionLine", "Version %1.%2.%3").arg(major).arg(minor).arg(revision, 2, 10, QLatin1Char('0'));
+    return QCoreApplication::translate("lumivorne::VersionLine", "Version %1.%2.%3")
+        .arg(major)
+        .arg(minor)
+        .arg(revision, 2, 10, QLatin1Char('0'));
 }
 
 QString VersionLine() { return VersionLine(build::kVersionMajor, build::kVersionMinor, build::kVersionRevision); }

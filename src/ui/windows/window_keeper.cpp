@@ -4,11 +4,11 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "host/modal_loop.h"
+#include "host/window_focus.h"
 #include "ui/windows/highscores_window.h"
 #include "ui/windows/new_highscore_dialog.h"
 #include "ui/windows/window_placement.h"
-#include "host/modal_loop.h"
-#include "host/window_focus.h"
 
 namespace lumivorne {
 namespace {

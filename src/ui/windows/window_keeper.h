@@ -4,9 +4,9 @@
 #include <QPointer>
 #include <vector>
 
-#include "core/sound_effects.h"
 #include "core/game_windows.h"
 #include "core/highscore_table.h"
+#include "core/sound_effects.h"
 
 class QWidget;
 

@@ -53,7 +53,8 @@ void PlaceClearOf(QWidget& window, const QWidget& onScreenOf, const std::vector<
         }
     }
     const auto clearOf = [](const std::vector<QRect>& frames, const QRect& frame) {
-        return std::none_of(frames.begin(), frames.end(), [&frame](const QRect& rect) { return rect.intersects(frame); });
+        return std::none_of(frames.begin(), frames.end(),
+                            [&frame](const QRect& rect) { return rect.intersects(frame); });
     };
     // Its title bar and buttons on the screen, at most half its width off the right or left edge:
     // still read and answered.
@@ -63,8 +64,7 @@ void PlaceClearOf(QWidget& window, const QWidget& onScreenOf, const std::vector<
     };
     const std::function<bool(const QRect&)> tries[] = {
         [&](const QRect& frame) { return area.contains(frame) && clearOf(rather, frame); },
-        [&](const QRect& frame) { return area.contains(frame); },
-        mostlyOn};
+        [&](const QRect& frame) { return area.contains(frame); }, mostlyOn};
     for (const auto& fits : tries) {
         for (const QPoint place : places) {
             const QRect frame(place, size);
@@ -76,7 +76,8 @@ void PlaceClearOf(QWidget& window, const QWidget& onScreenOf, const std::vector<
     }
     const QRect& first = keepClear.front();
     const bool right = area.right() - first.right() >= first.left() - area.left();
-    window.move(InsideArea({right ? first.right() + 1 + kGap : first.left() - kGap - size.width(), first.top()}, size, area));
+    window.move(
+        InsideArea({right ? first.right() + 1 + kGap : first.left() - kGap - size.width(), first.top()}, size, area));
 }
 
 }  // namespace lumivorne

@@ -19,9 +19,7 @@ namespace {
 constexpr int kTolerance = 8;
 
 // The image exactly as it will reach the screen, one entry per device pixel.
-QImage DevicePixels(const QPixmap& picture) {
-    return picture.toImage().convertToFormat(QImage::Format_ARGB32);
-}
+QImage DevicePixels(const QPixmap& picture) { return picture.toImage().convertToFormat(QImage::Format_ARGB32); }
 
 // The device pixel in the middle of logical pixel (x, y).
 QColor At(const QImage& image, qreal dpr, int x, int y) {
@@ -30,17 +28,15 @@ QColor At(const QImage& image, qreal dpr, int x, int y) {
 }
 
 int Distance(QColor a, QColor b) {
-    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                     std::abs(a.blue() - b.blue())});
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
 }
 
 ::testing::AssertionResult Near(QColor actual, QColor expected, int tolerance = kTolerance) {
-    if (Distance(actual, expected) <= tolerance && actual.alpha() == 255)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "got rgba(" << actual.red() << ", " << actual.green() << ", " << actual.blue()
-           << ", " << actual.alpha() << "), expected rgb(" << expected.red() << ", "
-           << expected.green() << ", " << expected.blue() << ")";
+    if (Distance(actual, expected) <= tolerance && actual.alpha() == 255) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got rgba(" << actual.red() << ", " << actual.green() << ", "
+                                         << actual.blue() << ", " << actual.alpha() << "), expected rgb("
+                                         << expected.red() << ", " << expected.green() << ", " << expected.blue()
+                                         << ")";
 }
 
 bool IsWhite(QColor c) { return c.red() > 235 && c.green() > 235 && c.blue() > 235; }
@@ -82,9 +78,8 @@ TEST_P(ArtworkGemTest, PreviewGemMatchesTheFieldGemOnTheLightBand) {
         EXPECT_TRUE(Near(At(strip, dpr(), left(), 0), kLightBand));
         EXPECT_TRUE(Near(At(strip, dpr(), left() + 31, 31), kLightBand));
         // Inside the rim the preview gem is the field gem itself.
-        EXPECT_EQ(0, CountInDisc(strip, dpr(), colour() - 1, 12.0, [&](QColor c, QPoint p) {
-                      return Distance(c, At(field, dpr(), p.x(), p.y())) > 2;
-                  }));
+        EXPECT_EQ(0, CountInDisc(strip, dpr(), colour() - 1, 12.0,
+                                 [&](QColor c, QPoint p) { return Distance(c, At(field, dpr(), p.x(), p.y())) > 2; }));
     }
 }
 
@@ -97,22 +92,20 @@ TEST_P(ArtworkGemTest, SymbolGemCarriesAWhiteSymbolThePlainGemLacks) {
 }
 
 TEST_P(ArtworkGemTest, ClearedGemIsTheSameWhiteDiscInBothSets) {
-    const QRect tile(static_cast<int>((left() + 6 * kTileSize) * dpr()), 0,
-                     static_cast<int>(kTileSize * dpr()), static_cast<int>(kTileSize * dpr()));
+    const QRect tile(static_cast<int>((left() + 6 * kTileSize) * dpr()), 0, static_cast<int>(kTileSize * dpr()),
+                     static_cast<int>(kTileSize * dpr()));
     const QImage plain = DevicePixels(FieldSheet(GemSet::Plain, dpr()));
     const QImage symbols = DevicePixels(FieldSheet(GemSet::Symbols, dpr()));
     EXPECT_EQ(plain.copy(tile), symbols.copy(tile));
     EXPECT_TRUE(Near(At(plain, dpr(), left() + 6 * kTileSize + 16, 16), Qt::white));
     EXPECT_TRUE(Near(At(plain, dpr(), left() + 6 * kTileSize, 0), Qt::black));
     // Every cleared gem looks alike, whatever its colour was.
-    const QRect firstCleared(static_cast<int>(6 * kTileSize * dpr()), 0, tile.width(),
-                             tile.height());
+    const QRect firstCleared(static_cast<int>(6 * kTileSize * dpr()), 0, tile.width(), tile.height());
     EXPECT_EQ(plain.copy(tile), plain.copy(firstCleared));
 }
 
 INSTANTIATE_TEST_SUITE_P(ArtworkEveryColour, ArtworkGemTest,
-                         ::testing::Combine(::testing::Range(1, kColours + 1),
-                                            ::testing::Values(1.0, 2.0)));
+                         ::testing::Combine(::testing::Range(1, kColours + 1), ::testing::Values(1.0, 2.0)));
 
 // ---- HiDPI ----
 
@@ -148,27 +141,42 @@ struct PictureCase {
 
 const std::vector<PictureCase>& Pictures() {
     static const std::vector<PictureCase> kCases{
-        {"Background", WindowBackground, {600, 551},
-         {{{0, 0}, kLightBand}, {{599, 256}, kLightBand}, {{0, 257}, kDarkBand},
-          {{599, 550}, kDarkBand}}},
-        {"FieldFrame", FieldFrame, {250, 513},
-         {{{0, 0}, kLightBand}, {{249, 256}, kLightBand}, {{0, 257}, kDarkBand},
-          {{249, 512}, kDarkBand}, {{28, 32}, Qt::black}, {{219, 479}, Qt::black},
+        {"Background",
+         WindowBackground,
+         {600, 551},
+         {{{0, 0}, kLightBand}, {{599, 256}, kLightBand}, {{0, 257}, kDarkBand}, {{599, 550}, kDarkBand}}},
+        {"FieldFrame",
+         FieldFrame,
+         {250, 513},
+         {{{0, 0}, kLightBand},
+          {{249, 256}, kLightBand},
+          {{0, 257}, kDarkBand},
+          {{249, 512}, kDarkBand},
+          {{28, 32}, Qt::black},
+          {{219, 479}, Qt::black},
           {{124, 256}, Qt::black}}},
-        {"PictureStrip", [](qreal dpr) { return PreviewStrip(GemSet::Symbols, dpr); }, {194, 32},
+        {"PictureStrip",
+         [](qreal dpr) { return PreviewStrip(GemSet::Symbols, dpr); },
+         {194, 32},
          {{{0, 0}, kLightBand}, {{192, 16}, kLightBand}, {{193, 31}, kLightBand}}},
-        {"NoEntryPreview", NoEntryPreview, {32, 96},
-         {{{0, 0}, kLightBand}, {{31, 95}, kLightBand},
+        {"NoEntryPreview",
+         NoEntryPreview,
+         {32, 96},
+         {{{0, 0}, kLightBand},
+          {{31, 95}, kLightBand},
           // each sign: the black ring, the white inside and the bar across the middle
-          {{4, 16}, Qt::black}, {{22, 8}, Qt::white}, {{16, 16}, Qt::black},
-          {{4, 48}, Qt::black}, {{22, 40}, Qt::white}, {{16, 48}, Qt::black},
-          {{4, 80}, Qt::black}, {{22, 72}, Qt::white}, {{16, 80}, Qt::black}}},
-        {"Divider", Divider, {153, 12},
-         {{{0, 0}, kLightBand}, {{152, 11}, kLightBand}, {{76, 6}, Qt::white}}},
-        {"ControlsPicture", ControlsPicture, {160, 137},
-         {{{0, 0}, kDarkBand}, {{159, 136}, kDarkBand}}},
-        {"ButtonFace", ButtonFace, {129, 25},
-         {{{4, 12}, QColor(224, 223, 227)}, {{60, 6}, QColor(224, 223, 227)}}},
+          {{4, 16}, Qt::black},
+          {{22, 8}, Qt::white},
+          {{16, 16}, Qt::black},
+          {{4, 48}, Qt::black},
+          {{22, 40}, Qt::white},
+          {{16, 48}, Qt::black},
+          {{4, 80}, Qt::black},
+          {{22, 72}, Qt::white},
+          {{16, 80}, Qt::black}}},
+        {"Divider", Divider, {153, 12}, {{{0, 0}, kLightBand}, {{152, 11}, kLightBand}, {{76, 6}, Qt::white}}},
+        {"ControlsPicture", ControlsPicture, {160, 137}, {{{0, 0}, kDarkBand}, {{159, 136}, kDarkBand}}},
+        {"ButtonFace", ButtonFace, {129, 25}, {{{4, 12}, QColor(224, 223, 227)}, {{60, 6}, QColor(224, 223, 227)}}},
     };
     return kCases;
 }
@@ -190,14 +198,13 @@ TEST_P(ArtworkPictureTest, HasItsSizeAndColoursAtEveryResolution) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ArtworkAtOneAndTwoX, ArtworkPictureTest,
-    ::testing::Combine(::testing::Range<std::size_t>(0, Pictures().size()),
-                       ::testing::Values(1.0, 2.0)),
-    [](const auto& info) {
-        return Pictures()[std::get<0>(info.param)].name +
-               (std::get<1>(info.param) == 1.0 ? "_1x" : "_2x");
-    });
+INSTANTIATE_TEST_SUITE_P(ArtworkAtOneAndTwoX, ArtworkPictureTest,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, Pictures().size()),
+                                            ::testing::Values(1.0, 2.0)),
+                         [](const auto& info) {
+                             return Pictures()[std::get<0>(info.param)].name +
+                                    (std::get<1>(info.param) == 1.0 ? "_1x" : "_2x");
+                         });
 
 // ---- Details a player would look for ----
 
@@ -205,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
 // two bands, opaque, not show the darker seam of a half-transparent pixel.
 TEST(ArtworkBandsTest, TheBoundaryOfTheBandsLeavesNoSeamAtAnyRatio) {
     for (const qreal dpr : {1.0, 1.25, 1.5, 1.75, 2.0}) {
-        for (const auto& [name, picture] : {std::pair{"background", WindowBackground(dpr)}, std::pair{"frame", FieldFrame(dpr)}}) {
+        for (const auto& [name, picture] :
+             {std::pair{"background", WindowBackground(dpr)}, std::pair{"frame", FieldFrame(dpr)}}) {
             const QImage pixels = DevicePixels(picture);
             const int x = pixels.width() - 2;  // right of the field frame's paper
             for (int y = static_cast<int>(250 * dpr); y < static_cast<int>(264 * dpr); ++y) {
@@ -230,8 +238,7 @@ TEST(ArtworkFrameTest, PlayFieldLiesWhollyOnTheBlackPageWithWhitePaperAroundIt) 
 
         // Crossing each side of the page from the band inwards meets the white tear.
         const auto whiteBetween = [&](QPoint from, QPoint to) {
-            const QPoint step((to.x() > from.x()) - (to.x() < from.x()),
-                              (to.y() > from.y()) - (to.y() < from.y()));
+            const QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
             for (QPoint p = from; p != to; p += step)
                 if (IsWhite(At(frame, dpr, p.x(), p.y()))) return true;
             return false;
@@ -289,8 +296,7 @@ TEST(ArtworkIconTest, ComesInTheUsualSizesAndShowsSeveralGemColours) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (c.alpha() == 255 && c.hsvSaturation() > 150 && c.value() > 100)
-                hues.insert(c.hsvHue() / 40);
+            if (c.alpha() == 255 && c.hsvSaturation() > 150 && c.value() > 100) hues.insert(c.hsvHue() / 40);
         }
     }
     EXPECT_GE(hues.size(), 4u);

@@ -8,8 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <memory>
 #include <functional>
+#include <memory>
 
 #include "support/recording_fakes.h"
 #include "ui/message_answer.h"
@@ -18,8 +18,8 @@
 namespace lumivorne {
 namespace {
 
-using testing::RecordingAudio;
 using testing::AnswerNextMessage;
+using testing::RecordingAudio;
 using testing::SeenMessage;
 
 const QColor kGreen(0, 128, 0);
@@ -48,7 +48,6 @@ struct ListRig {
     std::unique_ptr<HighscoresWindow> window;
 };
 
-
 TEST(HighscoresWindow, LaysOutTheListAsDesigned) {
     ListRig rig({{"Ann", 30}, {"Bob", 20}});
     HighscoresWindow& window = rig.Open();
@@ -61,7 +60,9 @@ TEST(HighscoresWindow, LaysOutTheListAsDesigned) {
         const char* name;
         QString text;
         QPoint at;
-    } headers[] = {{"lblHighscores(2)", "Pos.", {16, 16}}, {"lblHighscores(1)", "Name:", {64, 16}}, {"lblHighscores(0)", "Score:", {248, 16}}};
+    } headers[] = {{"lblHighscores(2)", "Pos.", {16, 16}},
+                   {"lblHighscores(1)", "Name:", {64, 16}},
+                   {"lblHighscores(0)", "Score:", {248, 16}}};
     for (const auto& header : headers) {
         QLabel* label = rig.Label(QString::fromLatin1(header.name));
         ASSERT_NE(label, nullptr) << header.name;
@@ -80,7 +81,8 @@ TEST(HighscoresWindow, LaysOutTheListAsDesigned) {
         EXPECT_EQ(position->geometry(), QRect(16, y, 15, 14));
         EXPECT_EQ(name->geometry(), QRect(64, y, 185, 17));
         EXPECT_EQ(score->geometry(), QRect(248, y, 89, 17));
-        for (QLabel* label : {position, name, score}) EXPECT_EQ(label->palette().color(QPalette::WindowText), colour) << i;
+        for (QLabel* label : {position, name, score})
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), colour) << i;
     }
     EXPECT_EQ(rig.Button("cmdReset")->geometry(), QRect(16, 216, 89, 25));
     EXPECT_EQ(rig.Button("cmdClose")->geometry(), QRect(256, 216, 89, 25));
@@ -147,7 +149,7 @@ TEST(HighscoresWindow, ComingBackToTheWindowKeepsWhatItShows) {
     AnswerNextMessage(answer, QMessageBox::Yes);
     QTest::mouseClick(rig.Button("cmdReset"), Qt::LeftButton);
     QCoreApplication::processEvents();  // the list takes the keys back from its question
-    rig.Store("Cy", 50);  // a later game stored meanwhile
+    rig.Store("Cy", 50);                // a later game stored meanwhile
     QWidget other;
     other.show();
     other.activateWindow();
@@ -211,7 +213,8 @@ TEST(HighscoresWindow, PositionNameAndScoreOfARowStandOnOneLine) {
         const int position = Baseline(image, rig.Label(QStringLiteral("lblPosition(%1)").arg(row))->geometry());
         EXPECT_NE(position, -1) << row;
         for (const char* label : {"lblNames(%1)", "lblScore(%1)"}) {
-            EXPECT_EQ(Baseline(image, rig.Label(QString::fromLatin1(label).arg(row))->geometry()), position) << label << row;
+            EXPECT_EQ(Baseline(image, rig.Label(QString::fromLatin1(label).arg(row))->geometry()), position)
+                << label << row;
         }
     }
 }

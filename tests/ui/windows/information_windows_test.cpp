@@ -21,7 +21,7 @@ TEST(InformationWindows, TheVersionLineWritesASmallRevisionWithTwoDigits) {
     const struct {
         int major, minor, revision;
         const char* line;
-    } cases[] = {{1, 0, 1, "Version 1.0.01"}, {1, 0, 9, "Version 1.0.09"}, {1, 0, 10, "Version 1.0.10"},
+    } cases[] = {{1, 0, 1, "Version 1.0.01"},  {1, 0, 9, "Version 1.0.09"},   {1, 0, 10, "Version 1.0.10"},
                  {1, 0, 12, "Version 1.0.12"}, {2, 13, 0, "Version 2.13.00"}, {1, 0, 123, "Version 1.0.123"}};
     for (const auto& c : cases) EXPECT_EQ(VersionLine(c.major, c.minor, c.revision), QString::fromLatin1(c.line));
 }
@@ -50,21 +50,24 @@ TEST(InformationWindows, AboutIsABorderlessBlackBoxWithAWhiteFrameNameNoticeAndV
         EXPECT_EQ(TextColour(about, "Label2"), QColor(255, 255, 0));
         const QLabel* notice = about->findChild<QLabel*>(QStringLiteral("Label1"));
         EXPECT_TRUE(notice->text().contains(QStringLiteral("Lumivorne")));
-        EXPECT_TRUE(notice->text().contains(QStringLiteral("GNU GPL, version 3 or later"))) << "names the game's licence";
+        EXPECT_TRUE(notice->text().contains(QStringLiteral("GNU GPL, version 3 or later")))
+            << "names the game's licence";
         EXPECT_LE(notice->heightForWidth(notice->width()), notice->height()) << "the notice fits its two lines";
         EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.0.01"));
-        for (const auto& [name, place] : {std::pair{"Label2", QRect(16, 22, 289, 26)}, std::pair{"Label1", QRect(16, 51, 286, 31)},
-                                          std::pair{"lblVersion", QRect(16, 90, 286, 15)}}) {
+        for (const auto& [name, place] :
+             {std::pair{"Label2", QRect(16, 22, 289, 26)}, std::pair{"Label1", QRect(16, 51, 286, 31)},
+              std::pair{"lblVersion", QRect(16, 90, 286, 15)}}) {
             EXPECT_EQ(about->findChild<QLabel*>(QString::fromLatin1(name))->geometry(), place) << name;
         }
         const QImage image = about->grab().toImage();
         const qreal dpr = image.devicePixelRatio();
         auto at = [&](int x, int y) { return image.pixelColor(static_cast<int>(x * dpr), static_cast<int>(y * dpr)); };
         // The frame: two pixels wide from (1, 1), the outermost row and column black.
-        for (const auto& [point, colour] : {std::pair{QPoint(0, 0), QColor(Qt::black)}, std::pair{QPoint(1, 1), QColor(Qt::white)},
-                                            std::pair{QPoint(2, 60), QColor(Qt::white)}, std::pair{QPoint(3, 60), QColor(Qt::black)},
-                                            std::pair{QPoint(321, 128), QColor(Qt::white)}, std::pair{QPoint(319, 60), QColor(Qt::black)},
-                                            std::pair{QPoint(160, 127), QColor(Qt::white)}, std::pair{QPoint(160, 125), QColor(Qt::black)}}) {
+        for (const auto& [point, colour] :
+             {std::pair{QPoint(0, 0), QColor(Qt::black)}, std::pair{QPoint(1, 1), QColor(Qt::white)},
+              std::pair{QPoint(2, 60), QColor(Qt::white)}, std::pair{QPoint(3, 60), QColor(Qt::black)},
+              std::pair{QPoint(321, 128), QColor(Qt::white)}, std::pair{QPoint(319, 60), QColor(Qt::black)},
+              std::pair{QPoint(160, 127), QColor(Qt::white)}, std::pair{QPoint(160, 125), QColor(Qt::black)}}) {
             EXPECT_EQ(at(point.x(), point.y()), colour) << point.x() << "," << point.y();
         }
     });
@@ -105,9 +108,12 @@ TEST(InformationWindows, AClickAnywhereOnAboutClosesItWithAClick) {
         std::function<void(QWidget*)> close;
         std::vector<Effect> effects;
     } cases[] = {
-        {"click on the notice", [](QWidget* about) { QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton); },
+        {"click on the notice",
+         [](QWidget* about) { QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton); },
          {Effect::Click}},
-        {"click on the frame", [](QWidget* about) { QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(2, 2)); }, {Effect::Click}},
+        {"click on the frame",
+         [](QWidget* about) { QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(2, 2)); },
+         {Effect::Click}},
     };
     for (const auto& c : cases) {
         WindowRig rig;
@@ -131,13 +137,15 @@ TEST(InformationWindows, HowToPlayShowsItsTextsAndTwoExamplesInPlainGems) {
         EXPECT_EQ(page->minimumSize(), page->maximumSize());
         EXPECT_TRUE(page->findChild<QLabel*>(QStringLiteral("Label1"))->text().contains(QStringLiteral("Lumivorne")));
         EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
-                  QStringLiteral("All \"complete blocks\" need to have at least three (3) colours matching up, and have to be "
-                                 "in either straight or diagonal position. Once the three circle/blocks line up, they will "
-                                 "disappear, and all blocks above it will move down."));
+                  QStringLiteral(
+                      "All \"complete blocks\" need to have at least three (3) colours matching up, and have to be "
+                      "in either straight or diagonal position. Once the three circle/blocks line up, they will "
+                      "disappear, and all blocks above it will move down."));
         EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("Label3"))->text(),
-                  QStringLiteral("Once the page fills up with blocks and reaches the top, the game will be over, and you will "
-                                 "be prompted to record your highscore. Use \"Spacebar\" to change the blocks around. Here is "
-                                 "another example of a complete block (in a diagonal line-up):"));
+                  QStringLiteral(
+                      "Once the page fills up with blocks and reaches the top, the game will be over, and you will "
+                      "be prompted to record your highscore. Use \"Spacebar\" to change the blocks around. Here is "
+                      "another example of a complete block (in a diagonal line-up):"));
         // Colours: 1 red, 3 yellow, 4 purple, 5 green, 6 orange; 0 an empty cell.
         const struct {
             const char* name;
@@ -153,7 +161,8 @@ TEST(InformationWindows, HowToPlayShowsItsTextsAndTwoExamplesInPlainGems) {
             for (int row = 0; row < 3; ++row) {
                 for (int column = 0; column < 3; ++column) {
                     const int colour = picture.gems[row][column];
-                    const QColor centre = image.pixelColor(static_cast<int>((32 * column + 16) * dpr), static_cast<int>((32 * row + 16) * dpr));
+                    const QColor centre = image.pixelColor(static_cast<int>((32 * column + 16) * dpr),
+                                                           static_cast<int>((32 * row + 16) * dpr));
                     const QColor expected = colour == 0 ? QColor(Qt::black) : art::GemColour(colour);
                     EXPECT_TRUE(Near(centre, expected)) << picture.name << " row " << row << " column " << column;
                 }
@@ -172,19 +181,31 @@ TEST(InformationWindows, ControlsListsTheKeysInTheirColoursAndPlaces) {
         QColor colour;
         bool heading;
     } lines[] = {
-        {"Standard Controls:", {16, 16}, standard, true}, {"Shortcuts:", {224, 16}, standard, true},
-        {"Down Arrow", {16, 40}, gameKey, false},          {"= Move Faster", {96, 40}, standard, false},
-        {"F1", {224, 40}, shortcut, false},                {"= How to Play", {256, 40}, standard, false},
-        {"Left Arrow", {16, 56}, gameKey, false},          {"= Move Left", {96, 56}, standard, false},
-        {"F2", {224, 56}, shortcut, false},                {"= New Game", {256, 56}, standard, false},
-        {"Right Arrow", {16, 72}, gameKey, false},         {"= Move Right", {96, 72}, standard, false},
-        {"F11", {224, 72}, shortcut, false},               {"= Adjust Speed", {256, 72}, standard, false},
-        {"Spacebar", {16, 88}, gameKey, false},            {"= Toggle Column", {96, 88}, standard, false},
-        {"F12", {224, 88}, shortcut, false},               {"= Controls", {256, 88}, standard, false},
+        {"Standard Controls:", {16, 16}, standard, true},
+        {"Shortcuts:", {224, 16}, standard, true},
+        {"Down Arrow", {16, 40}, gameKey, false},
+        {"= Move Faster", {96, 40}, standard, false},
+        {"F1", {224, 40}, shortcut, false},
+        {"= How to Play", {256, 40}, standard, false},
+        {"Left Arrow", {16, 56}, gameKey, false},
+        {"= Move Left", {96, 56}, standard, false},
+        {"F2", {224, 56}, shortcut, false},
+        {"= New Game", {256, 56}, standard, false},
+        {"Right Arrow", {16, 72}, gameKey, false},
+        {"= Move Right", {96, 72}, standard, false},
+        {"F11", {224, 72}, shortcut, false},
+        {"= Adjust Speed", {256, 72}, standard, false},
+        {"Spacebar", {16, 88}, gameKey, false},
+        {"= Toggle Column", {96, 88}, standard, false},
+        {"F12", {224, 88}, shortcut, false},
+        {"= Controls", {256, 88}, standard, false},
         {"Additional Controls:", {16, 120}, standard, true},
-        {"\"End\"", {16, 144}, moreKey, false},            {"= Drop", {96, 144}, standard, false},
-        {"\"P\"", {16, 160}, moreKey, false},              {"= Pause", {96, 160}, standard, false},
-        {"\"H\"", {16, 176}, moreKey, false},              {"= Highscores", {96, 176}, standard, false},
+        {"\"End\"", {16, 144}, moreKey, false},
+        {"= Drop", {96, 144}, standard, false},
+        {"\"P\"", {16, 160}, moreKey, false},
+        {"= Pause", {96, 160}, standard, false},
+        {"\"H\"", {16, 176}, moreKey, false},
+        {"= Highscores", {96, 176}, standard, false},
     };
     WindowRig rig;
     OpenAndLook(rig, "mnuControls", [&](QWidget* page) {
@@ -194,7 +215,8 @@ TEST(InformationWindows, ControlsListsTheKeysInTheirColoursAndPlaces) {
         const QList<QLabel*> labels = page->findChildren<QLabel*>();
         EXPECT_EQ(labels.size(), static_cast<qsizetype>(std::size(lines)));
         for (const auto& line : lines) {
-            const auto found = std::find_if(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == QString::fromLatin1(line.text); });
+            const auto found = std::find_if(labels.begin(), labels.end(),
+                                            [&](QLabel* l) { return l->text() == QString::fromLatin1(line.text); });
             ASSERT_NE(found, labels.end()) << line.text;
             QLabel* label = *found;
             EXPECT_EQ(label->pos(), line.at) << line.text;

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <memory>
 #include <functional>
+#include <memory>
 
 #include "support/recording_fakes.h"
 #include "ui/message_answer.h"
@@ -19,8 +19,8 @@
 namespace lumivorne {
 namespace {
 
-using testing::RecordingAudio;
 using testing::AnswerNextMessage;
+using testing::RecordingAudio;
 using testing::SeenMessage;
 
 struct DialogRig {
@@ -60,7 +60,8 @@ TEST(NewHighscoreDialog, LaysOutThePromptWithTheFocusInTheNameBox) {
         QString text;
     } controls[] = {
         {"lblTitle", {16, 24, 321, 25}, "CoNGRaTuLATIONS #1!"},
-        {"lblPrompt", {16, 48, 321, 33},
+        {"lblPrompt",
+         {16, 48, 321, 33},
          "You have achieved a new highscore! Please enter your name in below to be added to the 'elite' list:"},
         {"cmdCancel", {72, 120, 105, 25}, "No, Thanks!"},
         {"cmdContinue", {184, 120, 105, 25}, "Continue"},
@@ -77,7 +78,8 @@ TEST(NewHighscoreDialog, LaysOutThePromptWithTheFocusInTheNameBox) {
     EXPECT_TRUE(rig.NameBox()->hasFocus());
     EXPECT_EQ(rig.NameBox()->nextInFocusChain(), rig.Find<QWidget>("cmdContinue"));
     EXPECT_EQ(rig.Find<QWidget>("cmdContinue")->nextInFocusChain(), rig.Find<QWidget>("cmdCancel"));
-    for (const char* button : {"cmdCancel", "cmdContinue"}) EXPECT_FALSE(rig.Find<QPushButton>(button)->isDefault()) << button;
+    for (const char* button : {"cmdCancel", "cmdContinue"})
+        EXPECT_FALSE(rig.Find<QPushButton>(button)->isDefault()) << button;
     // Enter in the name box answers nothing.
     rig.Type(QStringLiteral("Ann"));
     QTest::keyClick(rig.NameBox(), Qt::Key_Return);
@@ -97,7 +99,9 @@ TEST(NewHighscoreDialog, ContinueStoresTheTrimmedNameWithTheClaimedScore) {
     const struct {
         QString typed;
         std::string stored;
-    } cases[] = {{"  Ann  ", "Ann"}, {"<b>x</b> &amp;", "<b>x</b> &amp;"}, {"\u5C71\u7530 Zo\u00EB", "山田 Zoë"},
+    } cases[] = {{"  Ann  ", "Ann"},
+                 {"<b>x</b> &amp;", "<b>x</b> &amp;"},
+                 {"\u5C71\u7530 Zo\u00EB", "山田 Zoë"},
                  {QString::fromStdString(longName), longName}};
     for (const auto& c : cases) {
         DialogRig rig({1, 500});

@@ -65,7 +65,8 @@ TEST(SpeedLevelsWindow, OpensAtLevelZeroWithItsValueTheListFocusedAndTheControls
     EXPECT_EQ(rig.Levels()->currentText(), QStringLiteral("Level 0"));
     EXPECT_EQ(rig.Box()->text(), QStringLiteral("800"));
     EXPECT_TRUE(rig.Levels()->hasFocus());
-    const QWidget* order[] = {rig.Levels(), rig.Box(), rig.Button("cmdEdit_Speeds"), rig.Button("cmdSetDefaults_Speeds")};
+    const QWidget* order[] = {rig.Levels(), rig.Box(), rig.Button("cmdEdit_Speeds"),
+                              rig.Button("cmdSetDefaults_Speeds")};
     for (const QWidget* focused : order) {
         EXPECT_EQ(QApplication::focusWidget(), focused);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -77,7 +78,8 @@ TEST(SpeedLevelsWindow, OpensAtLevelZeroWithItsValueTheListFocusedAndTheControls
                     {"txtSpeedValue", {248, 56, 97, 21}},
                     {"cmdSetDefaults_Speeds", {16, 112, 97, 25}},
                     {"cmdEdit_Speeds", {248, 112, 97, 25}}};
-    for (const auto& c : controls) EXPECT_EQ(rig.window.findChild<QWidget*>(QString::fromLatin1(c.name))->geometry(), c.place) << c.name;
+    for (const auto& c : controls)
+        EXPECT_EQ(rig.window.findChild<QWidget*>(QString::fromLatin1(c.name))->geometry(), c.place) << c.name;
     EXPECT_FALSE(rig.Button("cmdEdit_Speeds")->isDefault());
     EXPECT_FALSE(rig.Button("cmdEdit_Speeds")->autoDefault());
 }
@@ -98,12 +100,9 @@ TEST(SpeedLevelsWindow, AcceptStoresAConvertedValueOrReportsTheTextAndChangesNot
         const QString& message;
         int stored;
     } cases[] = {
-        {" 640 ", QMessageBox::Information, kUpdated, 640},
-        {"12.5", QMessageBox::Information, kUpdated, 12},
-        {"-40", QMessageBox::Information, kUpdated, -40},
-        {"", QMessageBox::Critical, kError, 750},
-        {"fast", QMessageBox::Critical, kError, 750},
-        {"32768", QMessageBox::Critical, kError, 750},
+        {" 640 ", QMessageBox::Information, kUpdated, 640}, {"12.5", QMessageBox::Information, kUpdated, 12},
+        {"-40", QMessageBox::Information, kUpdated, -40},   {"", QMessageBox::Critical, kError, 750},
+        {"fast", QMessageBox::Critical, kError, 750},       {"32768", QMessageBox::Critical, kError, 750},
     };
     for (const auto& c : cases) {
         EditorRig rig;

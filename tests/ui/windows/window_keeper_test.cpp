@@ -25,7 +25,9 @@ using testing::WhenModalOpens;
 TEST(WindowKeeper, TheMainWindowAndItsToolWindowsOpenInTheMiddleOfTheScreen) {
     testing::WindowRig rig;
     const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
-    const auto offCentre = [middle](const QWidget* window) { return (window->frameGeometry().center() - middle).manhattanLength(); };
+    const auto offCentre = [middle](const QWidget* window) {
+        return (window->frameGeometry().center() - middle).manhattanLength();
+    };
     // Within a few pixels: the platform may add to the frame after the window was placed. A window
     // left where it was made would be hundreds of pixels off.
     constexpr int kNear = 8;
@@ -33,7 +35,8 @@ TEST(WindowKeeper, TheMainWindowAndItsToolWindowsOpenInTheMiddleOfTheScreen) {
     rig.window.Keeper().ShowHighscores(false);
     ASSERT_NE(rig.window.Keeper().OpenHighscores(), nullptr);
     EXPECT_LE(offCentre(rig.window.Keeper().OpenHighscores()), kNear);
-    EXPECT_NE(rig.window.Keeper().OpenHighscores()->size(), rig.window.size()) << "two different windows, both in the middle";
+    EXPECT_NE(rig.window.Keeper().OpenHighscores()->size(), rig.window.size())
+        << "two different windows, both in the middle";
 }
 
 // The real main window on the scripted host's virtual clock, with its keeper.
@@ -55,7 +58,9 @@ struct KeeperRig : testing::WindowRig {
         PlayWithF2();
     }
     WindowKeeper& Keeper() { return window.Keeper(); }
-    QPushButton* Button(QWidget* window, const char* name) { return window->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    QPushButton* Button(QWidget* window, const char* name) {
+        return window->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
     QString Text(QWidget* window, const QString& name) {
         auto* label = window->findChild<QLabel*>(name);
         return label ? label->text() : QString();
@@ -123,9 +128,13 @@ TEST(WindowKeeper, HPausesAndTheButtonDoesNot) {
         bool pauses;
         std::vector<Effect> effects;  // the list's Close clicks either way
     } cases[] = {
-        {"H", [](KeeperRig& rig) { QTest::keyClick(rig.window.findChild<QWidget*>(QStringLiteral("picGrid")), Qt::Key_H); }, true,
+        {"H",
+         [](KeeperRig& rig) { QTest::keyClick(rig.window.findChild<QWidget*>(QStringLiteral("picGrid")), Qt::Key_H); },
+         true,
          {Effect::Click}},
-        {"button", [](KeeperRig& rig) { QTest::mouseClick(rig.Button(&rig.window, "cmdHighscores"), Qt::LeftButton); }, false,
+        {"button",
+         [](KeeperRig& rig) { QTest::mouseClick(rig.Button(&rig.window, "cmdHighscores"), Qt::LeftButton); },
+         false,
          {Effect::Click, Effect::Click}},
     };
     for (const auto& c : cases) {
@@ -167,7 +176,8 @@ TEST(WindowKeeper, F2FromTheWindowOfAGamesEndGivesTheKeysToTheField) {
     for (const std::int32_t score : {0, 500}) {
         KeeperRig rig;
         rig.PlayGameEndingWith(score);
-        QWidget* front = score > 0 ? static_cast<QWidget*>(rig.Keeper().OpenDialogs().front()) : rig.Keeper().OpenHighscores();
+        QWidget* front =
+            score > 0 ? static_cast<QWidget*>(rig.Keeper().OpenDialogs().front()) : rig.Keeper().OpenHighscores();
         ASSERT_TRUE(QTest::qWaitForWindowActive(front));
         // As the window system delivers the player's keys: to the window that has the keyboard.
         auto press = [](Qt::Key key) { QTest::keyClick(QGuiApplication::focusWindow(), key); };

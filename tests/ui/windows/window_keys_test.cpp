@@ -28,7 +28,8 @@ using testing::SeenMessage;
 struct KeysRig {
     explicit KeysRig(const std::string& name) {
         table.StoreHighscore("Ann", {1, 90});
-        if (name == "frmDialog") window = std::make_unique<NewHighscoreDialog>(table, audio, HighscoreClaim{1, 500}, nullptr);
+        if (name == "frmDialog")
+            window = std::make_unique<NewHighscoreDialog>(table, audio, HighscoreClaim{1, 500}, nullptr);
         if (name == "frmHighscores") window = std::make_unique<HighscoresWindow>(table, audio, nullptr);
         if (name == "frmAdjustSpeedLevels") window = std::make_unique<SpeedLevelsWindow>(speeds, nullptr);
         if (name == "frmAbout") window = std::make_unique<AboutWindow>(audio, nullptr);
@@ -38,9 +39,13 @@ struct KeysRig {
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     // The key goes where the player's keys go: to the control with the focus.
-    void Press(Qt::Key key) { QTest::keyClick(window->focusWidget() != nullptr ? window->focusWidget() : window.get(), key); }
+    void Press(Qt::Key key) {
+        QTest::keyClick(window->focusWidget() != nullptr ? window->focusWidget() : window.get(), key);
+    }
     template <typename T>
-    T* Find(const char* name) { return window->findChild<T*>(QString::fromLatin1(name)); }
+    T* Find(const char* name) {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
 
     HighscoreTable table;
     testing::RecordingAudio audio;
@@ -49,7 +54,8 @@ struct KeysRig {
 };
 
 TEST(WindowKeys, EscapeClosesNoneOfTheWindows) {
-    for (const std::string name : {"frmDialog", "frmHighscores", "frmAdjustSpeedLevels", "frmAbout", "frmHowToPlay", "frmControls"}) {
+    for (const std::string name :
+         {"frmDialog", "frmHighscores", "frmAdjustSpeedLevels", "frmAbout", "frmHowToPlay", "frmControls"}) {
         KeysRig rig(name);
         rig.Press(Qt::Key_Escape);
         EXPECT_TRUE(rig.window->isVisible()) << name;
@@ -84,7 +90,8 @@ TEST(WindowKeys, EnterPressesTheFocusedButtonAndNothingInATextBox) {
         if (auto* value = rig.Find<QLineEdit>("txtSpeedValue")) value->setText(QStringLiteral("640"));
         rig.Find<QWidget>(c.focus)->setFocus();
         SeenMessage seen;
-        QPointer<QTimer> watch = AnswerNextMessage(seen, c.message == resetQuestion ? QMessageBox::No : QMessageBox::Ok);
+        QPointer<QTimer> watch =
+            AnswerNextMessage(seen, c.message == resetQuestion ? QMessageBox::No : QMessageBox::Ok);
         rig.Press(Qt::Key_Return);
         delete watch.data();
         const std::string where = std::string(c.window) + " " + c.focus;
@@ -107,7 +114,8 @@ TEST(WindowKeys, NoOtherKeyPressesTheFocusedButton) {
         {"frmAdjustSpeedLevels", "cmdEdit_Speeds"},
     };
     for (const auto& c : cases) {
-        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_A, Qt::Key_Home, Qt::Key_F5}) {
+        for (const Qt::Key key :
+             {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_A, Qt::Key_Home, Qt::Key_F5}) {
             KeysRig rig(c.window);
             if (auto* name = rig.Find<QLineEdit>("txtHighscoreName")) name->setText(QStringLiteral("Bob"));
             rig.Find<QWidget>(c.focus)->setFocus();
@@ -115,7 +123,8 @@ TEST(WindowKeys, NoOtherKeyPressesTheFocusedButton) {
             QPointer<QTimer> watch = AnswerNextMessage(seen, QMessageBox::No);
             rig.Press(key);
             delete watch.data();
-            const std::string where = std::string(c.window) + " " + c.focus + " " + QKeySequence(key).toString().toStdString();
+            const std::string where =
+                std::string(c.window) + " " + c.focus + " " + QKeySequence(key).toString().toStdString();
             EXPECT_TRUE(rig.window->isVisible()) << where;
             EXPECT_TRUE(seen.text.isEmpty()) << where;
             EXPECT_TRUE(rig.audio.effects.empty()) << where;
