@@ -219,6 +219,10 @@ bool SoundStreams::Serve(Device& device, const Settings& settings) {
     using Clock = std::chrono::steady_clock;
     std::uint64_t lastFilled = 0;
     int still = 0;
+    // The music's stream seen at the last look, and whether it has asked for sound since it
+    // opened: a stream just opened on a busy machine may take a while to start.
+    SDL_AudioDeviceID lastStream = 0;
+    bool flowing = false;
     int musicSilent = 0;
     auto nextLook = Clock::now() + kLook;
     const auto effectsSilent = [&] {
@@ -258,7 +262,14 @@ bool SoundStreams::Serve(Device& device, const Settings& settings) {
             if (device.gone) return false;
             musicSilent = device.music->Audible() ? 0 : musicSilent + 1;
             const std::uint64_t filled = device.music->BuffersFilled();
-            still = filled == lastFilled && device.streams[kMusic] != 0 ? still + 1 : 0;
+            const SDL_AudioDeviceID stream = device.streams[kMusic];
+            if (stream != lastStream || filled != lastFilled) {
+                flowing = stream == lastStream;
+                still = 0;
+            } else if (stream != 0 && flowing) {
+                ++still;
+            }
+            lastStream = stream;
             lastFilled = filled;
         }
         if (still == 2) return true;
