@@ -129,8 +129,11 @@ def main():
             problems.append(f"buffers of {buffers} ms: the effects' is not far shorter than the music's")
         if status != 0:
             problems.append(f"status {status}")
-        if len(lines) != 2:
-            problems.append(f"{len(lines)} lines of the game's where one each way was due: {lines}")
+        # Each loss is said once and each return once. On Debian 13 (SDL 2.32) the game now and
+        # then loses its stream a second time soon after the first return, and comes back again.
+        away, back = "Lumivorne: the sound device went away, opening it again", "Lumivorne: the sound is back"
+        if not lines or lines != [away, back] * (len(lines) // 2):
+            problems.append(f"the game's lines do not say each loss and each return once: {lines}")
         print("\n".join(f"FAIL: {p}" for p in problems) or "ok   the music came back after the server restarted")
         sys.exit(1 if problems else 0)
 
