@@ -12,15 +12,15 @@ namespace lumivorne {
 
 std::shared_ptr<const EffectVoice::Samples> EffectVoice::Load(const std::string& path, int sampleRate,
                                                               std::string& why) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* bytes = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &bytes, &length) == nullptr) {
+    if (SDL_LoadWAV(path.c_str(), &wav, &bytes, &length) == nullptr) {
         why = SDL_GetError();
         return nullptr;
     }
     SDL_AudioCVT convert;
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, sampleRate) < 0) {
+    if (SDL_BuildAudioCVT(&convert, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, 2, sampleRate) < 0) {
         why = SDL_GetError();
         SDL_FreeWAV(bytes);
         return nullptr;
