@@ -45,14 +45,17 @@ int EffectFramesFor(const std::string& driver) {
 }
 
 int MusicFramesFor(const std::string& driver) {
-    // The longer the music's buffer, the less a server wakes for it. Measured here on the title
-    // screen (bench/sound_servers.py, null sinks): PulseAudio woke 200 times a second at 4096
-    // frames (93 ms), 80 at 8192, 35 at 16384 and 16 at 32768. But SDL cannot drop what the
-    // server holds: Music Off is silent there only once that has played, 195 ms in the median at
-    // 16384 and 290 at 24576, while Music On, on a stream opened afresh, is heard within 12 ms.
-    // PipeWire's graph wakes about 50 times a second at any length, and drops the buffer when
-    // the stream closes (Music Off silent within 12 ms): the game's own threads woke least at 4096.
-    if (driver == "pulseaudio") return 16384;
+    // The longer the music's buffer, the less a server wakes for it. On PulseAudio the music's
+    // stream is libpulse's (PulseStream), asked for a quarter of its length at a time, and closing
+    // it drops what the server holds. Measured here (bench/sound_servers.py, null sinks), game and
+    // server together woke 34 times a second on the title screen at 16384 frames, 24 at 24576 and
+    // 21 at 32768; Music Off was silent within 3 ms and Music On heard within 8 ms at any length.
+    // SDL's own stream could not drop the buffer: Music Off took 195 ms at 16384. The length
+    // still delays a change of track, heard once what the buffer holds has played: 24576 frames
+    // (557 ms) keeps that short. PipeWire's graph wakes about 50 times a second at any length,
+    // and drops the buffer when the stream closes (Music Off silent within 12 ms): the game's own
+    // threads woke least at 4096.
+    if (driver == "pulseaudio") return 24576;
     if (driver == "pipewire") return 4096;
     return EffectFramesFor(driver);
 }
@@ -91,9 +94,7 @@ SoundStreams::~SoundStreams() {
         // waiting for it (see StillOpening).
         if (device_->state == State::Open) {
             // Each takes its stream's lock: from here on the audio threads call nothing of ours.
-            for (const SDL_AudioDeviceID stream : device_->streams) {
-                if (stream != 0) SDL_PauseAudioDevice(stream, 1);
-            }
+            for (const Stream& stream : device_->streams) stream.Pause(true);
             SDL_DelEventWatch(NoticeRemoval, device_.get());
         }
     }
@@ -136,6 +137,7 @@ bool SoundStreams::Open(Device& device, Settings& settings, std::string& driver,
     {
         std::lock_guard lock(device.mutex);
         device.apart = EffectsApartOn(driver);
+        device.pulseMusic = driver == "pulseaudio";
         device.effectFrames = settings.bufferFrames;
     }
     if (!OpenStream(device, settings, kMusic)) {
@@ -149,7 +151,7 @@ bool SoundStreams::Open(Device& device, Settings& settings, std::string& driver,
 void SoundStreams::Keep(const std::shared_ptr<Device>& device, Settings settings) {
     // The streams it took away, closed once the lock is let go: a server that hangs may hold
     // their closing, and sound starting must not wait for that.
-    std::vector<SDL_AudioDeviceID> closing;
+    std::vector<Stream> closing;
     // Gone: we are not to be touched, and the process is ending.
     const auto settle = [&](State state) {
         {
@@ -158,16 +160,14 @@ void SoundStreams::Keep(const std::shared_ptr<Device>& device, Settings settings
             const bool first = device->state == State::Opening;
             device->state = state;
             if (state == State::Open) {
-                for (const SDL_AudioDeviceID stream : device->streams) {
-                    if (stream != 0) SDL_PauseAudioDevice(stream, 0);
-                }
+                for (const Stream& stream : device->streams) stream.Pause(false);
                 SDL_AddEventWatch(NoticeRemoval, device.get());
                 // Told before anyone waiting for the device hears it is open.
                 if (first) device->music->DeviceOpened(settings.sampleRate, device->apart);
             } else if (state == State::Reopening) {
                 SDL_DelEventWatch(NoticeRemoval, device.get());
-                for (SDL_AudioDeviceID& stream : device->streams) {
-                    if (stream != 0) closing.push_back(std::exchange(stream, 0));
+                for (Stream& stream : device->streams) {
+                    if (stream) closing.push_back(std::exchange(stream, Stream{}));
                 }
             }
         }
@@ -190,7 +190,8 @@ void SoundStreams::Keep(const std::shared_ptr<Device>& device, Settings settings
     for (;;) {
         if (!Serve(*device, settings) || !settle(State::Reopening)) return;
         settings.report("the sound device went away, opening it again");
-        for (const SDL_AudioDeviceID stream : std::exchange(closing, {})) SDL_CloseAudioDevice(stream);
+        for (Stream& stream : closing) stream.Close();
+        closing.clear();
         // From the start: SDL's driver still holds its connection to the server that went away.
         EndSdlPart(SDL_INIT_AUDIO);
         bool open = false;
@@ -221,7 +222,7 @@ bool SoundStreams::Serve(Device& device, const Settings& settings) {
     int still = 0;
     // The music's stream seen at the last look, and whether it has asked for sound since it
     // opened: a stream just opened on a busy machine may take a while to start.
-    SDL_AudioDeviceID lastStream = 0;
+    std::uint64_t lastOpening = 0;
     bool flowing = false;
     int musicSilent = 0;
     auto nextLook = Clock::now() + kLook;
@@ -233,7 +234,7 @@ bool SoundStreams::Serve(Device& device, const Settings& settings) {
         bool effectsOpen = false;
         {
             std::lock_guard lock(device.mutex);
-            effectsOpen = device.streams[kEffects] != 0;
+            effectsOpen = static_cast<bool>(device.streams[kEffects]);
         }
         std::array<bool, 2> waits{};
         bool silenced = false;
@@ -262,14 +263,14 @@ bool SoundStreams::Serve(Device& device, const Settings& settings) {
             if (device.gone) return false;
             musicSilent = device.music->Audible() ? 0 : musicSilent + 1;
             const std::uint64_t filled = device.music->BuffersFilled();
-            const SDL_AudioDeviceID stream = device.streams[kMusic];
-            if (stream != lastStream || filled != lastFilled) {
-                flowing = stream == lastStream;
+            const std::uint64_t opening = device.musicOpenings;
+            if (opening != lastOpening || filled != lastFilled) {
+                flowing = opening == lastOpening;
                 still = 0;
-            } else if (stream != 0 && flowing) {
+            } else if (device.streams[kMusic] && flowing) {
                 ++still;
             }
-            lastStream = stream;
+            lastOpening = opening;
             lastFilled = filled;
         }
         if (still == 2) return true;
@@ -279,45 +280,56 @@ bool SoundStreams::Serve(Device& device, const Settings& settings) {
 
 bool SoundStreams::OpenStream(Device& device, const Settings& settings, Kind kind) {
     SDL_AudioSpec wanted{};
+    bool pulse = false;
     {
         std::lock_guard lock(device.mutex);
-        if (device.gone || device.streams[kind] != 0) return true;
+        if (device.gone || device.streams[kind]) return true;
         device.opening = true;
+        pulse = kind == kMusic && device.pulseMusic;
         wanted.samples =
             static_cast<Uint16>(kind == kMusic && device.apart ? settings.musicFrames : settings.bufferFrames);
     }
-    // No format changes allowed: SDL converts, and the music and the effects can rely on 16-bit
-    // stereo.
-    wanted.freq = settings.sampleRate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = kChannels;
-    wanted.callback = kind == kMusic ? FillMusic : FillEffects;
-    wanted.userdata = &device;
-    const SDL_AudioDeviceID stream = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    Stream stream;
+    if (pulse) {
+        std::string why;
+        stream.pulse =
+            PulseStream::Open(settings.sampleRate, settings.musicFrames, FillMusic, NoticeLoss, &device, why);
+        if (!stream) SDL_SetError("%s", why.c_str());
+    } else {
+        // No format changes allowed: SDL converts, and the music and the effects can rely on 16-bit
+        // stereo.
+        wanted.freq = settings.sampleRate;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = kChannels;
+        wanted.callback = kind == kMusic ? FillMusic : FillEffects;
+        wanted.userdata = &device;
+        stream.sdl = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    }
     std::lock_guard lock(device.mutex);
     device.opening = false;
-    if (stream == 0) return false;
-    device.streams[kind] = stream;
+    if (!stream) return false;
     // Opened paused: it plays only once we are known to be here, and never after we are gone.
-    if (!device.gone && device.state == State::Open) SDL_PauseAudioDevice(stream, 0);
+    if (!device.gone && device.state == State::Open) stream.Pause(false);
+    device.streams[kind] = std::move(stream);
+    if (kind == kMusic) ++device.musicOpenings;
     return true;
 }
 
 void SoundStreams::CloseIfSilent(Device& device, Kind kind, const std::function<bool()>& silent) {
-    SDL_AudioDeviceID stream = 0;
+    Stream stream;
     {
         std::lock_guard lock(device.mutex);
-        if (device.gone || !device.apart || device.streams[kind] == 0 || !silent()) return;
-        stream = std::exchange(device.streams[kind], 0);
+        if (device.gone || !device.apart || !device.streams[kind] || !silent()) return;
+        stream = std::exchange(device.streams[kind], Stream{});
     }
-    SDL_CloseAudioDevice(stream);
+    stream.Close();
 }
 
 void SoundStreams::Want(Kind kind) {
     std::lock_guard lock(device_->mutex);
     // Straight to a card the one stream stays open; while the keeper reopens, it looks each
     // second whether an effect waits.
-    if (!device_->apart || device_->streams[kind] != 0 ||
+    if (!device_->apart || device_->streams[kind] ||
         (device_->state != State::Open && device_->state != State::Reopening))
         return;
     {
@@ -340,15 +352,27 @@ void SoundStreams::FillEffects(void* device, Uint8* stream, int bytes) {
 
 int SoundStreams::NoticeRemoval(void* device, SDL_Event* event) {
     // On SDL's audio thread, which must not wait for us: the keeper closes the streams.
-    if (event->type == SDL_AUDIODEVICEREMOVED && event->adevice.iscapture == 0) {
-        auto* shared = static_cast<Device*>(device);
-        {
-            std::lock_guard lock(shared->lostMutex);
-            shared->lost = true;
-        }
-        shared->lostOrGone.notify_all();
-    }
+    if (event->type == SDL_AUDIODEVICEREMOVED && event->adevice.iscapture == 0) NoticeLoss(device);
     return 1;
+}
+
+void SoundStreams::NoticeLoss(void* device) {
+    auto* shared = static_cast<Device*>(device);
+    {
+        std::lock_guard lock(shared->lostMutex);
+        shared->lost = true;
+    }
+    shared->lostOrGone.notify_all();
+}
+
+void SoundStreams::Stream::Pause(bool paused) const {
+    if (sdl != 0) SDL_PauseAudioDevice(sdl, paused ? 1 : 0);
+    if (pulse) pulse->Pause(paused);
+}
+
+void SoundStreams::Stream::Close() {
+    if (sdl != 0) SDL_CloseAudioDevice(std::exchange(sdl, 0));
+    pulse.reset();
 }
 
 void SoundStreams::WatchTheOpening() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,20 +18,22 @@
 #include "base/fault_report.h"
 #include "sound/effect_player.h"
 #include "sound/effect_voice.h"
+#include "sound/pulse_stream.h"
 #include "sound/track_player.h"
 
 namespace lumivorne {
 
 // The game's sound on the player's sound server or card: the music on a stream of its own, and the
 // effects on one voice, so a new one cuts off the last. Through a sound server the music's stream
-// has a long buffer, which lets the server sleep, and the effects have a short stream of their own;
+// has a long buffer, which lets the server sleep (on PulseAudio a stream of libpulse's, which
+// SDL's driver cannot give: see PulseStream), and the effects have a short stream of their own;
 // each is open only while it sounds and for a moment after. Straight to a card, which takes one
 // stream, the effects are mixed into the music's, which stays open. The streams open on a thread of their own, the keeper,
 // so the window never waits for them; until then, and for good when they fail, the game is
 // silent. Each fault is one line to the settings' report. A sound server that takes the connection
 // and never answers holds the keeper inside its library for good: nothing waits for it, the game
 // says so once after a while, and the program then ends without it (see StillOpening). When the
-// server goes away (it restarts: SDL says so, or the music's stream asks for no more sound), the
+// server goes away (it restarts: SDL or libpulse says so, or the music's stream asks for no more sound), the
 // keeper says so, closes the streams and opens them again once a second until they open; the
 // music goes on from where it was.
 // Frames per buffer of the effects' stream, and of the music's, on SDL's audio driver of this name.
@@ -80,11 +83,20 @@ public:
 private:
     enum class State { Opening, Open, Failed, Reopening };
     enum Kind { kMusic, kEffects };
+    // One open stream: an SDL device, or the music's stream straight on PulseAudio.
+    struct Stream {
+        SDL_AudioDeviceID sdl = 0;
+        std::unique_ptr<PulseStream> pulse;
+        explicit operator bool() const { return sdl != 0 || pulse != nullptr; }
+        void Pause(bool paused) const;
+        // Waits for SDL's audio thread, and with some servers for what they hold to drain.
+        void Close();
+    };
     // What the keeper and the audio threads share with us. The keeper may outlive us: then it
     // finds us gone, and touches nothing of ours. The streams play only while we are here: they
     // are paused, and SDL's event watch is taken away, under mutex as we go. Lock order: mutex,
-    // then SDL's locks, then the music's and the voice's; SDL's threads take only lostMutex of
-    // ours, and nobody calls SDL holding that.
+    // then SDL's or libpulse's locks, then the music's and the voice's; their threads take only
+    // lostMutex of ours, and nobody calls SDL or libpulse holding that.
     struct Device {
         explicit Device(TrackPlayer& playing) : music(&playing) {}
         mutable std::mutex mutex;
@@ -93,12 +105,16 @@ private:
         bool gone = false;
         TrackPlayer* const music;
         EffectVoice voice;
-        // Set by the keeper under mutex; 0 while closed.
-        std::array<SDL_AudioDeviceID, 2> streams{};
+        // Set by the keeper under mutex; closed while empty.
+        std::array<Stream, 2> streams{};
+        // How often the music's stream has opened: the keeper tells a new one from the last.
+        std::uint64_t musicOpenings = 0;
         // Whether the keeper is inside SDL opening a stream.
         bool opening = false;
         // Each on a stream of its own, which closes while it is silent.
         bool apart = false;
+        // The music on PulseAudio's stream of our own rather than SDL's.
+        bool pulseMusic = false;
         int effectFrames = 0;
         // What wakes the keeper, under lostMutex: the server went away, a stream is waited for or
         // silenced, or we are leaving.
@@ -125,6 +141,7 @@ private:
     // closed and waits for it again.
     static void CloseIfSilent(Device& device, Kind kind, const std::function<bool()>& silent);
     static void FillMusic(void* device, Uint8* stream, int bytes);
+    static void NoticeLoss(void* device);
     static void FillEffects(void* device, Uint8* stream, int bytes);
     static int NoticeRemoval(void* device, SDL_Event* event);
     // Asks the keeper for a stream that is closed.
