@@ -128,6 +128,34 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
     </message>
 </context>
 <context>
+    <name>lumivorne::GemName</name>
+    <message>
+        <source>red</source>
+        <extracomment>A gem&apos;s colour, read in lists of three (&quot;red, blue, yellow&quot;); so are the five after it.</extracomment>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>lila</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+</context>
+<context>
     <name>lumivorne::HighscoresWindow</name>
     <message>
         <source>Highscores</source>
@@ -363,31 +391,6 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
     <message>
         <source>Switches the gems between pictures and plain colours</source>
         <translation>Wechselt zwischen Steinen mit Bildern und einfarbigen Steinen</translation>
-    </message>
-    <message>
-        <source>red</source>
-        <extracomment>A gem&apos;s colour, read in lists of three (&quot;red, blue, yellow&quot;); so are the five after it.</extracomment>
-        <translation>rot</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>blau</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>gelb</translation>
-    </message>
-    <message>
-        <source>purple</source>
-        <translation>lila</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>grün</translation>
-    </message>
-    <message>
-        <source>orange</source>
-        <translation>orange</translation>
     </message>
     <message>
         <source>Game paused. P resumes it.</source>

@@ -128,6 +128,34 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
     </message>
 </context>
 <context>
+    <name>lumivorne::GemName</name>
+    <message>
+        <source>red</source>
+        <extracomment>A gem&apos;s colour, read in lists of three (&quot;red, blue, yellow&quot;); so are the five after it.</extracomment>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+</context>
+<context>
     <name>lumivorne::HighscoresWindow</name>
     <message>
         <source>Highscores</source>
@@ -363,31 +391,6 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
     <message>
         <source>Switches the gems between pictures and plain colours</source>
         <translation>Alterne entre gemmes à motifs et gemmes unies</translation>
-    </message>
-    <message>
-        <source>red</source>
-        <extracomment>A gem&apos;s colour, read in lists of three (&quot;red, blue, yellow&quot;); so are the five after it.</extracomment>
-        <translation>rouge</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>bleu</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>jaune</translation>
-    </message>
-    <message>
-        <source>purple</source>
-        <translation>violet</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>vert</translation>
-    </message>
-    <message>
-        <source>orange</source>
-        <translation>orange</translation>
     </message>
     <message>
         <source>Game paused. P resumes it.</source>

@@ -60,7 +60,6 @@ private:
     QString FieldDescription() const;
     QString PreviewDescription() const;
     QString NoticeName() const;
-    static QString GemName(std::int16_t colour);
     static bool Spawned(const Piece& piece);
     static QString FallingPieceReading(const Piece& piece);
     static QString ColoursReading(const Piece& piece);

@@ -210,7 +210,7 @@ TEST(Accessibility, TheCountersTheNoticeAndTheFieldReadWhatTheyShow) {
         WindowRig rig;
         QWidget* field = rig.Child("picGrid");
         auto read = [](QWidget* widget) { return Name(Reading(widget)); };
-        const QString purple = PanelText("purple");
+        const QString purple = QCoreApplication::translate("lumivorne::GemName", "purple");
 
         // A purple piece lands in a column of three: one combo, 30 points onto 1,200.
         rig.SetPiece(4);
