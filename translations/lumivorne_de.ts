@@ -212,6 +212,16 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
         <source>Example: three yellow gems in a diagonal line</source>
         <translation>Beispiel: drei gelbe Steine in einer Diagonale</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <extracomment>An empty cell in a description of an example picture, read among gem colours.</extracomment>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Top row: %1, %2, %3. Middle row: %4, %5, %6. Bottom row: %7, %8, %9.</source>
+        <extracomment>Describes an example picture for a screen reader; %1 to %9 are gem colours (or &quot;empty&quot;), row by row from the top left.</extracomment>
+        <translation>Obere Reihe: %1, %2, %3. Mittlere Reihe: %4, %5, %6. Untere Reihe: %7, %8, %9.</translation>
+    </message>
 </context>
 <context>
     <name>lumivorne::MainWindow</name>

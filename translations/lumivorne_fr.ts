@@ -212,6 +212,16 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
         <source>Example: three yellow gems in a diagonal line</source>
         <translation>Exemple&#xa0;: trois gemmes jaunes en diagonale</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <extracomment>An empty cell in a description of an example picture, read among gem colours.</extracomment>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Top row: %1, %2, %3. Middle row: %4, %5, %6. Bottom row: %7, %8, %9.</source>
+        <extracomment>Describes an example picture for a screen reader; %1 to %9 are gem colours (or &quot;empty&quot;), row by row from the top left.</extracomment>
+        <translation>Rangée du haut&#xa0;: %1, %2, %3. Rangée du milieu&#xa0;: %4, %5, %6. Rangée du bas&#xa0;: %7, %8, %9.</translation>
+    </message>
 </context>
 <context>
     <name>lumivorne::MainWindow</name>

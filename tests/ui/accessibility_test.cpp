@@ -264,6 +264,25 @@ TEST(Accessibility, TheFieldAndTheNoticeTellTheEndOfAGame) {
               Text(PanelText("Game over. New Game (F2) starts another.")));
 }
 
+TEST(Accessibility, TheHowToPlayPicturesSayWhereTheirGemsLie) {
+    const struct {
+        const char* name;
+        const char* description;
+    } pictures[] = {
+        {"Picture1",
+         "Top row: orange, orange, green. Middle row: yellow, green, red. Bottom row: purple, purple, purple."},
+        {"Picture2",
+         "Top row: orange, empty, yellow. Middle row: orange, yellow, green. Bottom row: yellow, orange, red."},
+    };
+    WindowRig rig;
+    HowToPlayWindow window(&rig.window);
+    for (const auto& picture : pictures) {
+        auto* label = window.findChild<QLabel*>(QString::fromLatin1(picture.name));
+        ASSERT_NE(label, nullptr) << picture.name;
+        EXPECT_EQ(Text(Description(Reading(label))), picture.description) << picture.name;
+    }
+}
+
 TEST(Accessibility, TheHighscoresReadAsATableRowByRow) {
     WindowRig rig;
     rig.tables.HighscoreTable.StoreHighscore("Ada", HighscoreClaim{1, 1230});
