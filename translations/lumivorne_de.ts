@@ -446,6 +446,11 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
         <extracomment>%1 to %3 are gem colours, %4 the piece&apos;s column counted from the left, %5 the number of columns.</extracomment>
         <translation>Fallende Säule von oben nach unten: %1, %2, %3; Spalte %4 von %5.</translation>
     </message>
+    <message>
+        <source>Next: %1, %2, %3.</source>
+        <extracomment>Said after a new falling piece: the piece after it; %1 to %3 are gem colours, top to bottom.</extracomment>
+        <translation>Nächste: %1, %2, %3.</translation>
+    </message>
 </context>
 <context>
     <name>lumivorne::SpeedLevelsWindow</name>

@@ -446,6 +446,11 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
         <extracomment>%1 to %3 are gem colours, %4 the piece&apos;s column counted from the left, %5 the number of columns.</extracomment>
         <translation>Pièce qui tombe, de haut en bas&#xa0;: %1, %2, %3&#xa0;; colonne %4 sur %5.</translation>
     </message>
+    <message>
+        <source>Next: %1, %2, %3.</source>
+        <extracomment>Said after a new falling piece: the piece after it; %1 to %3 are gem colours, top to bottom.</extracomment>
+        <translation>Suivante&#xa0;: %1, %2, %3.</translation>
+    </message>
 </context>
 <context>
     <name>lumivorne::SpeedLevelsWindow</name>

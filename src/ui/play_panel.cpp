@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 #include "ui/art/artwork.h"
 #include "ui/widgets/accessible_reading.h"
@@ -175,7 +176,8 @@ void PlayPanel::DrawGrid(const Grid& grid, const Piece& current) {
     const bool sameColumn = current[0].X == falling_[0].X;
     const bool sameColours = std::equal(current.begin(), current.end(), falling_.begin(),
                                         [](const Block& a, const Block& b) { return a.Colour == b.Colour; });
-    AnnouncePiece(current, !sameColumn, !sameColours);
+    const bool fresh = std::exchange(spawning_, false);
+    AnnouncePiece(current, fresh, !sameColumn, !sameColours);
     falling_ = current;
     if (!sameColumn || !sameColours) AnnounceReadingChange(field_, QAccessible::DescriptionChanged);
     QPainter painter(&field_->Image());
@@ -205,6 +207,7 @@ void PlayPanel::DrawPreview(const Piece& next) {
     preview_->Present();
     next_ = next;
     nextShown_ = true;
+    spawning_ = true;
     AnnounceReadingChange(preview_, QAccessible::DescriptionChanged);
 }
 

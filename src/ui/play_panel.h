@@ -67,7 +67,7 @@ private:
     QString CombosReading() const;
     QString ScoreReading() const;
     // What a screen reader says as it happens (play_panel_announcements.cpp).
-    void AnnouncePiece(const Piece& current, bool moved, bool cycled);
+    void AnnouncePiece(const Piece& current, bool fresh, bool moved, bool cycled);
     void AnnounceCounters(std::int16_t level, std::int32_t combos, std::int32_t score);
     void AnnounceNotice();
     void CopyTile(QPainter& painter, const QPixmap& sheet, int sourceX, QPointF target);
@@ -95,6 +95,8 @@ private:
     Piece falling_{};
     Piece next_{};
     bool nextShown_ = false;
+    // A preview drawn means that the field's next draw shows the piece spawned with it.
+    bool spawning_ = false;
     LiveAnnouncer* announcer_ = nullptr;
     // The counters as last shown, for what a clear brought.
     std::int16_t shownLevel_ = 0;

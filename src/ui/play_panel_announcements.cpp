@@ -2,6 +2,7 @@
 // What a screen reader says as the game happens, in the words the panel's parts read with. Each
 // says only what changed, so that a blind player hears play at the pace of play.
 
+#include "ui/art/gem_names.h"
 #include "ui/play_panel.h"
 #include "ui/widgets/counter_text.h"
 #include "ui/widgets/live_announcer.h"
@@ -11,16 +12,20 @@ namespace lumivorne {
 using Urgency = LiveAnnouncer::Urgency;
 
 // Called before the field takes the piece: falling_ is still the one drawn before.
-void PlayPanel::AnnouncePiece(const Piece& current, bool moved, bool cycled) {
-    if (!LiveAnnouncer::Listening() || !Spawned(current) || (!moved && !cycled)) return;
-    // A piece never moves up: one higher than the last is a new one.
-    const bool fresh = !Spawned(falling_) || current[0].Y < falling_[0].Y;
-    if (fresh || (moved && cycled)) {
+void PlayPanel::AnnouncePiece(const Piece& current, bool fresh, bool moved, bool cycled) {
+    if (!LiveAnnouncer::Listening() || !Spawned(current)) return;
+    if (fresh) {
+        //: Said after a new falling piece: the piece after it; %1 to %3 are gem colours, top to bottom.
+        const QString text =
+            FallingPieceReading(current) + u' ' +
+            tr("Next: %1, %2, %3.").arg(GemName(next_[0].Colour), GemName(next_[1].Colour), GemName(next_[2].Colour));
+        announcer_->Announce(text, Urgency::Polite);
+    } else if (moved && cycled) {
         announcer_->Announce(FallingPieceReading(current), Urgency::Polite);
     } else if (moved) {
         //: Said as the falling piece moves; %1 is its column counted from the left.
         announcer_->Announce(tr("Column %1.").arg(current[0].X + 1), Urgency::Polite);
-    } else {
+    } else if (cycled) {
         announcer_->Announce(ColoursReading(current), Urgency::Polite);
     }
 }

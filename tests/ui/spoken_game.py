@@ -21,14 +21,16 @@ from gi.repository import Atspi, GLib  # noqa: E402
 # What the scripted game must be heard to say, in each language it is played in.
 EXPECTED = {
     "en": [
-        ("the new piece", r"Falling piece from top to bottom: \w+, \w+, \w+; column 3 of 6\."),
+        ("the new piece with the next", r"Falling piece from top to bottom: \w+, \w+, \w+; column 3 of 6\. "
+                                        r"Next: \w+, \w+, \w+\."),
         ("a move", r"Column 3\."),
         ("a clear with its points", r"Cleared for 30 points\. Combos: 1"),
         ("the pause", r"Game paused\. P resumes it\."),
         ("game over with the score", r"Game over\. New Game \(F2\) starts another\. Score: 30"),
     ],
     "de": [
-        ("the new piece", r"Fallende Säule von oben nach unten: \w+, \w+, \w+; Spalte 3 von 6\."),
+        ("the new piece with the next", r"Fallende Säule von oben nach unten: \w+, \w+, \w+; Spalte 3 von 6\. "
+                                        r"Nächste: \w+, \w+, \w+\."),
         ("a move", r"Spalte 3\."),
         ("a clear with its points", r"Abgeräumt: 30 Punkte\. Kombos: 1"),
         ("the pause", r"Spiel pausiert\. P setzt es fort\."),

@@ -45,7 +45,8 @@ TEST(SpokenGame, APieceAMoveAClearAPauseAndTheEnd) {
     ASSERT_TRUE(QAccessible::isActive()) << "no accessibility bus";
     LetTheListenerRead();
 
-    // The first piece, in column 3; then purple, left and back right: a move to column 3.
+    // The first piece, in column 3, with the next; then purple, left and back right: a move to
+    // column 3.
     rig.host.At(0, LetTheListenerRead);
     rig.SetPiece(4);
     Press(rig, 6, Qt::Key_Left);
