@@ -451,6 +451,11 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
         <extracomment>Said after a new falling piece: the piece after it; %1 to %3 are gem colours, top to bottom.</extracomment>
         <translation>Nächste: %1, %2, %3.</translation>
     </message>
+    <message>
+        <source>Landed in column %1.</source>
+        <extracomment>Said as a piece comes to rest without a clear; %1 is its column counted from the left.</extracomment>
+        <translation>Gelandet in Spalte %1.</translation>
+    </message>
 </context>
 <context>
     <name>lumivorne::SpeedLevelsWindow</name>

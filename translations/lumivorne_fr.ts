@@ -451,6 +451,11 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
         <extracomment>Said after a new falling piece: the piece after it; %1 to %3 are gem colours, top to bottom.</extracomment>
         <translation>Suivante&#xa0;: %1, %2, %3.</translation>
     </message>
+    <message>
+        <source>Landed in column %1.</source>
+        <extracomment>Said as a piece comes to rest without a clear; %1 is its column counted from the left.</extracomment>
+        <translation>Posée en colonne %1.</translation>
+    </message>
 </context>
 <context>
     <name>lumivorne::SpeedLevelsWindow</name>

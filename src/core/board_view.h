@@ -17,7 +17,11 @@ public:
 
     // The whole field: the falling piece first, then every resting gem over it.
     virtual void DrawGrid(const Grid& grid, const Piece& current) = 0;
+    // The next piece, drawn as each piece spawns and just before the field shows it falling.
     virtual void DrawPreview(const Piece& next) = 0;
+    // The falling piece came to rest where it was last drawn; its gems are the grid's from now on.
+    // Told before the counters of the clears it may bring.
+    virtual void ShowLanding(const Piece& landed) = 0;
     // The white highlight on one cell, visible at once.
     virtual void DrawClearedCell(int x, int y, std::int16_t colour) = 0;
     virtual void ShowScoreColour(ScoreColour colour) = 0;

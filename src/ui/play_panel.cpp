@@ -178,6 +178,7 @@ void PlayPanel::DrawGrid(const Grid& grid, const Piece& current) {
                                         [](const Block& a, const Block& b) { return a.Colour == b.Colour; });
     const bool fresh = std::exchange(spawning_, false);
     AnnouncePiece(current, fresh, !sameColumn, !sameColours);
+    if (fresh) landedColumn_ = 0;
     falling_ = current;
     if (!sameColumn || !sameColours) AnnounceReadingChange(field_, QAccessible::DescriptionChanged);
     QPainter painter(&field_->Image());
@@ -210,6 +211,8 @@ void PlayPanel::DrawPreview(const Piece& next) {
     spawning_ = true;
     AnnounceReadingChange(preview_, QAccessible::DescriptionChanged);
 }
+
+void PlayPanel::ShowLanding(const Piece& landed) { landedColumn_ = landed[0].X + 1; }
 
 void PlayPanel::DrawClearedCell(int x, int y, std::int16_t colour) {
     {

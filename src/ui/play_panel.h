@@ -33,6 +33,7 @@ public:
     // BoardView
     void DrawGrid(const Grid& grid, const Piece& current) override;
     void DrawPreview(const Piece& next) override;
+    void ShowLanding(const Piece& landed) override;
     void DrawClearedCell(int x, int y, std::int16_t colour) override;
     void ShowScoreColour(ScoreColour colour) override;
     void ShowCounters(std::int16_t level, std::int32_t combos, std::int32_t score) override;
@@ -97,6 +98,9 @@ private:
     bool nextShown_ = false;
     // A preview drawn means that the field's next draw shows the piece spawned with it.
     bool spawning_ = false;
+    // Column (from 1) where the last piece came to rest, until the next piece says so; 0 when a
+    // clear has said more.
+    int landedColumn_ = 0;
     LiveAnnouncer* announcer_ = nullptr;
     // The counters as last shown, for what a clear brought.
     std::int16_t shownLevel_ = 0;

@@ -16,10 +16,18 @@ void PlayPanel::AnnouncePiece(const Piece& current, bool fresh, bool moved, bool
     if (!LiveAnnouncer::Listening() || !Spawned(current)) return;
     if (fresh) {
         //: Said after a new falling piece: the piece after it; %1 to %3 are gem colours, top to bottom.
-        const QString text =
+        QString text =
             FallingPieceReading(current) + u' ' +
             tr("Next: %1, %2, %3.").arg(GemName(next_[0].Colour), GemName(next_[1].Colour), GemName(next_[2].Colour));
-        announcer_->Announce(text, Urgency::Polite);
+        Urgency urgency = Urgency::Polite;
+        if (landedColumn_ > 0) {
+            // In one breath with the piece that follows at once, which would cut it short; and at
+            // once, as what was said of the piece before is old news.
+            //: Said as a piece comes to rest without a clear; %1 is its column counted from the left.
+            text = tr("Landed in column %1.").arg(landedColumn_) + u' ' + text;
+            urgency = Urgency::Assertive;
+        }
+        announcer_->Announce(text, urgency);
     } else if (moved && cycled) {
         announcer_->Announce(FallingPieceReading(current), Urgency::Polite);
     } else if (moved) {
@@ -31,8 +39,11 @@ void PlayPanel::AnnouncePiece(const Piece& current, bool fresh, bool moved, bool
 }
 
 void PlayPanel::AnnounceCounters(std::int16_t level, std::int32_t combos, std::int32_t score) {
-    // Every clear raises the combos; a new game sets them back to nought.
-    if (LiveAnnouncer::Listening() && combos > shownCombos_) {
+    // Every clear raises the combos; a new game sets them back to nought. A clear says more than
+    // the landing that brought it, which goes unsaid.
+    const bool cleared = combos > shownCombos_;
+    if (cleared) landedColumn_ = 0;
+    if (LiveAnnouncer::Listening() && cleared) {
         //: Said as gems clear; %1 is the points the clear brought.
         QString text = tr("Cleared for %1 points.").arg(CounterText(score - shownScore_)) + u' ' + CombosReading();
         if (level != shownLevel_) text += u' ' + LevelReading();

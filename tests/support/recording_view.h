@@ -30,6 +30,7 @@ public:
 
     void DrawGrid(const Grid& grid, const Piece& current) override;
     void DrawPreview(const Piece& next) override;
+    void ShowLanding(const Piece& landed) override { landings.push_back(landed); }
     void DrawClearedCell(int x, int y, std::int16_t colour) override;
     void ShowScoreColour(ScoreColour colour) override { scoreColour = colour; }
     void ShowCounters(std::int16_t shownLevel, std::int32_t shownCombos, std::int32_t shownScore) override;
@@ -43,6 +44,7 @@ public:
     // When each preview was drawn: one per spawn.
     std::vector<std::uint64_t> spawnTimes;
     Piece drawnPreview{};
+    std::vector<Piece> landings;
     std::vector<ClearedCell> clearedCells;
     ScoreColour scoreColour = ScoreColour::Normal;
     std::int16_t level = 0;

@@ -26,6 +26,8 @@ EXPECTED = {
         ("a move", r"Column 3\."),
         ("a clear with its points", r"Cleared for 30 points\. Combos: 1"),
         ("the pause", r"Game paused\. P resumes it\."),
+        ("a landing with the new piece", r"Landed in column 3\. Falling piece from top to bottom: \w+, \w+, \w+; "
+                                         r"column 3 of 6\. Next: \w+, \w+, \w+\."),
         ("game over with the score", r"Game over\. New Game \(F2\) starts another\. Score: 30"),
     ],
     "de": [
@@ -34,6 +36,8 @@ EXPECTED = {
         ("a move", r"Spalte 3\."),
         ("a clear with its points", r"Abgeräumt: 30 Punkte\. Kombos: 1"),
         ("the pause", r"Spiel pausiert\. P setzt es fort\."),
+        ("a landing with the new piece", r"Gelandet in Spalte 3\. Fallende Säule von oben nach unten: \w+, \w+, \w+; "
+                                         r"Spalte 3 von 6\. Nächste: \w+, \w+, \w+\."),
         ("game over with the score", r"Spiel vorbei\. Neues Spiel \(F2\) startet das nächste\. Punkte: 30"),
     ],
 }
