@@ -456,6 +456,11 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
         <extracomment>Said as a piece comes to rest without a clear; %1 is its column counted from the left.</extracomment>
         <translation>Gelandet in Spalte %1.</translation>
     </message>
+    <message>
+        <source>Score: %1, place %2 in the highscores.</source>
+        <extracomment>Said at the end of a game whose score enters the highscores; %1 is the score as the window shows it, %2 the place it takes, 1 to 10.</extracomment>
+        <translation>Punkte: %1, Platz %2 der Bestenliste.</translation>
+    </message>
 </context>
 <context>
     <name>lumivorne::SpeedLevelsWindow</name>

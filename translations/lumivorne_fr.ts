@@ -456,6 +456,11 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
         <extracomment>Said as a piece comes to rest without a clear; %1 is its column counted from the left.</extracomment>
         <translation>Posée en colonne %1.</translation>
     </message>
+    <message>
+        <source>Score: %1, place %2 in the highscores.</source>
+        <extracomment>Said at the end of a game whose score enters the highscores; %1 is the score as the window shows it, %2 the place it takes, 1 to 10.</extracomment>
+        <translation>Score&#xa0;: %1, place %2 du palmarès.</translation>
+    </message>
 </context>
 <context>
     <name>lumivorne::SpeedLevelsWindow</name>

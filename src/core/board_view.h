@@ -27,6 +27,9 @@ public:
     virtual void ShowScoreColour(ScoreColour colour) = 0;
     virtual void ShowCounters(std::int16_t level, std::int32_t combos, std::int32_t score) = 0;
     virtual void ShowNotice(Notice notice) = 0;
+    // The rank (1 to 10) the finished game's score takes in the highscore table, or 0 for none;
+    // told just before the game over notice.
+    virtual void ShowHighscoreRank(std::int16_t rank) = 0;
     // A game is in progress, paused or not, from its start to its game over.
     virtual void ShowGameRunning(bool running) = 0;
 };

@@ -246,6 +246,8 @@ void PlayPanel::ShowNotice(Notice notice) {
     AnnounceNotice();
 }
 
+void PlayPanel::ShowHighscoreRank(std::int16_t rank) { highscoreRank_ = rank; }
+
 // The gem set can be switched exactly while a game is in progress, paused or not.
 void PlayPanel::ShowGameRunning(bool running) {
     if (running == gameRunning_) return;

@@ -38,6 +38,7 @@ public:
     void ShowScoreColour(ScoreColour colour) override;
     void ShowCounters(std::int16_t level, std::int32_t combos, std::int32_t score) override;
     void ShowNotice(Notice notice) override;
+    void ShowHighscoreRank(std::int16_t rank) override;
     void ShowGameRunning(bool running) override;
 
 signals:
@@ -101,6 +102,8 @@ private:
     // Column (from 1) where the last piece came to rest, until the next piece says so; 0 when a
     // clear has said more.
     int landedColumn_ = 0;
+    // Of the game that ended last: its place in the highscores, 0 for none.
+    std::int16_t highscoreRank_ = 0;
     LiveAnnouncer* announcer_ = nullptr;
     // The counters as last shown, for what a clear brought.
     std::int16_t shownLevel_ = 0;

@@ -2,6 +2,8 @@
 // What a screen reader says as the game happens, in the words the panel's parts read with. Each
 // says only what changed, so that a blind player hears play at the pace of play.
 
+#include <QLabel>
+
 #include "ui/art/gem_names.h"
 #include "ui/play_panel.h"
 #include "ui/widgets/counter_text.h"
@@ -59,7 +61,13 @@ void PlayPanel::AnnounceCounters(std::int16_t level, std::int32_t combos, std::i
 void PlayPanel::AnnounceNotice() {
     if (!LiveAnnouncer::Listening()) return;
     if (notice_ == Notice::GameOver) {
-        announcer_->Announce(FieldDescription() + u' ' + ScoreReading(), Urgency::Assertive);
+        //: Said at the end of a game whose score enters the highscores; %1 is the score as the window
+        //: shows it, %2 the place it takes, 1 to 10.
+        const QString score =
+            highscoreRank_ > 0
+                ? tr("Score: %1, place %2 in the highscores.").arg(scoreCounter_->text()).arg(highscoreRank_)
+                : ScoreReading();
+        announcer_->Announce(FieldDescription() + u' ' + score, Urgency::Assertive);
     } else if (notice_ == Notice::Paused || gameRunning_) {
         // Paused, or resumed.
         announcer_->Announce(FieldDescription(), Urgency::Assertive);

@@ -35,6 +35,7 @@ public:
     void ShowScoreColour(ScoreColour colour) override { scoreColour = colour; }
     void ShowCounters(std::int16_t shownLevel, std::int32_t shownCombos, std::int32_t shownScore) override;
     void ShowNotice(Notice shown) override { notice = shown; }
+    void ShowHighscoreRank(std::int16_t rank) override { highscoreRank = rank; }
     void ShowGameRunning(bool running) override { gameRunning = running; }
 
     int gridDraws = 0;
@@ -52,6 +53,8 @@ public:
     std::int32_t score = 0;
     int counterWrites = 0;
     Notice notice = Notice::None;
+    // -1 until a game ends.
+    std::int16_t highscoreRank = -1;
     bool gameRunning = false;
 
 private:

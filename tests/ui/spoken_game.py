@@ -28,7 +28,8 @@ EXPECTED = {
         ("the pause", r"Game paused\. P resumes it\."),
         ("a landing with the new piece", r"Landed in column 3\. Falling piece from top to bottom: \w+, \w+, \w+; "
                                          r"column 3 of 6\. Next: \w+, \w+, \w+\."),
-        ("game over with the score", r"Game over\. New Game \(F2\) starts another\. Score: 30"),
+        ("game over with the score and the rank",
+         r"Game over\. New Game \(F2\) starts another\. Score: 30, place 1 in the highscores\."),
     ],
     "de": [
         ("the new piece with the next", r"Fallende Säule von oben nach unten: \w+, \w+, \w+; Spalte 3 von 6\. "
@@ -38,7 +39,8 @@ EXPECTED = {
         ("the pause", r"Spiel pausiert\. P setzt es fort\."),
         ("a landing with the new piece", r"Gelandet in Spalte 3\. Fallende Säule von oben nach unten: \w+, \w+, \w+; "
                                          r"Spalte 3 von 6\. Nächste: \w+, \w+, \w+\."),
-        ("game over with the score", r"Spiel vorbei\. Neues Spiel \(F2\) startet das nächste\. Punkte: 30"),
+        ("game over with the score and the rank",
+         r"Spiel vorbei\. Neues Spiel \(F2\) startet das nächste\. Punkte: 30, Platz 1 der Bestenliste\."),
     ],
 }
 

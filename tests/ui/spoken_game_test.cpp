@@ -60,7 +60,7 @@ TEST(SpokenGame, APieceAMoveAClearAPauseALandingAndTheEnd) {
     Press(rig, 1002, Qt::Key_P);
     rig.host.At(1003, LetTheListenerRead);
     // The piece drops onto a column that reaches the top, in colours that make no run: a landing
-    // with the piece after it, then the game ends.
+    // with the piece after it, then the game ends, its 30 points first in the highscores.
     rig.host.At(1004, [&rig] {
         GameState& state = rig.window.CurrentGame().State();
         const std::int16_t colours[] = {4, 5, 6};
