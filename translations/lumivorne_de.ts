@@ -128,6 +128,34 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
     </message>
 </context>
 <context>
+    <name>lumivorne::GemName</name>
+    <message>
+        <source>red</source>
+        <extracomment>A gem&apos;s colour, read in lists of three (&quot;red, blue, yellow&quot;); so are the five after it.</extracomment>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>lila</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+</context>
+<context>
     <name>lumivorne::HighscoresWindow</name>
     <message>
         <source>Highscores</source>
@@ -183,6 +211,16 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
     <message>
         <source>Example: three yellow gems in a diagonal line</source>
         <translation>Beispiel: drei gelbe Steine in einer Diagonale</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>An empty cell in a description of an example picture, read among gem colours.</extracomment>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Top row: %1, %2, %3. Middle row: %4, %5, %6. Bottom row: %7, %8, %9.</source>
+        <extracomment>Describes an example picture for a screen reader; %1 to %9 are gem colours (or &quot;empty&quot;), row by row from the top left.</extracomment>
+        <translation>Obere Reihe: %1, %2, %3. Mittlere Reihe: %4, %5, %6. Untere Reihe: %7, %8, %9.</translation>
     </message>
 </context>
 <context>
@@ -365,31 +403,6 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
         <translation>Wechselt zwischen Steinen mit Bildern und einfarbigen Steinen</translation>
     </message>
     <message>
-        <source>red</source>
-        <extracomment>A gem&apos;s colour, read in lists of three (&quot;red, blue, yellow&quot;); so are the five after it.</extracomment>
-        <translation>rot</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>blau</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>gelb</translation>
-    </message>
-    <message>
-        <source>purple</source>
-        <translation>lila</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>grün</translation>
-    </message>
-    <message>
-        <source>orange</source>
-        <translation>orange</translation>
-    </message>
-    <message>
         <source>Game paused. P resumes it.</source>
         <translation>Spiel pausiert. P setzt es fort.</translation>
     </message>
@@ -432,6 +445,21 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
         <source>Falling piece from top to bottom: %1, %2, %3; column %4 of %5.</source>
         <extracomment>%1 to %3 are gem colours, %4 the piece&apos;s column counted from the left, %5 the number of columns.</extracomment>
         <translation>Fallende Säule von oben nach unten: %1, %2, %3; Spalte %4 von %5.</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2, %3.</source>
+        <extracomment>Said after a new falling piece: the piece after it; %1 to %3 are gem colours, top to bottom.</extracomment>
+        <translation>Nächste: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Landed in column %1.</source>
+        <extracomment>Said as a piece comes to rest without a clear; %1 is its column counted from the left.</extracomment>
+        <translation>Gelandet in Spalte %1.</translation>
+    </message>
+    <message>
+        <source>Score: %1, place %2 in the highscores.</source>
+        <extracomment>Said at the end of a game whose score enters the highscores; %1 is the score as the window shows it, %2 the place it takes, 1 to 10.</extracomment>
+        <translation>Punkte: %1, Platz %2 der Bestenliste.</translation>
     </message>
 </context>
 <context>

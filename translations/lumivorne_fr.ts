@@ -128,6 +128,34 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
     </message>
 </context>
 <context>
+    <name>lumivorne::GemName</name>
+    <message>
+        <source>red</source>
+        <extracomment>A gem&apos;s colour, read in lists of three (&quot;red, blue, yellow&quot;); so are the five after it.</extracomment>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+</context>
+<context>
     <name>lumivorne::HighscoresWindow</name>
     <message>
         <source>Highscores</source>
@@ -183,6 +211,16 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
     <message>
         <source>Example: three yellow gems in a diagonal line</source>
         <translation>Exemple&#xa0;: trois gemmes jaunes en diagonale</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>An empty cell in a description of an example picture, read among gem colours.</extracomment>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Top row: %1, %2, %3. Middle row: %4, %5, %6. Bottom row: %7, %8, %9.</source>
+        <extracomment>Describes an example picture for a screen reader; %1 to %9 are gem colours (or &quot;empty&quot;), row by row from the top left.</extracomment>
+        <translation>Rangée du haut&#xa0;: %1, %2, %3. Rangée du milieu&#xa0;: %4, %5, %6. Rangée du bas&#xa0;: %7, %8, %9.</translation>
     </message>
 </context>
 <context>
@@ -365,31 +403,6 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
         <translation>Alterne entre gemmes à motifs et gemmes unies</translation>
     </message>
     <message>
-        <source>red</source>
-        <extracomment>A gem&apos;s colour, read in lists of three (&quot;red, blue, yellow&quot;); so are the five after it.</extracomment>
-        <translation>rouge</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>bleu</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>jaune</translation>
-    </message>
-    <message>
-        <source>purple</source>
-        <translation>violet</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>vert</translation>
-    </message>
-    <message>
-        <source>orange</source>
-        <translation>orange</translation>
-    </message>
-    <message>
         <source>Game paused. P resumes it.</source>
         <translation>Partie en pause. P la reprend.</translation>
     </message>
@@ -432,6 +445,21 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
         <source>Falling piece from top to bottom: %1, %2, %3; column %4 of %5.</source>
         <extracomment>%1 to %3 are gem colours, %4 the piece&apos;s column counted from the left, %5 the number of columns.</extracomment>
         <translation>Pièce qui tombe, de haut en bas&#xa0;: %1, %2, %3&#xa0;; colonne %4 sur %5.</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2, %3.</source>
+        <extracomment>Said after a new falling piece: the piece after it; %1 to %3 are gem colours, top to bottom.</extracomment>
+        <translation>Suivante&#xa0;: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Landed in column %1.</source>
+        <extracomment>Said as a piece comes to rest without a clear; %1 is its column counted from the left.</extracomment>
+        <translation>Posée en colonne %1.</translation>
+    </message>
+    <message>
+        <source>Score: %1, place %2 in the highscores.</source>
+        <extracomment>Said at the end of a game whose score enters the highscores; %1 is the score as the window shows it, %2 the place it takes, 1 to 10.</extracomment>
+        <translation>Score&#xa0;: %1, place %2 du palmarès.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@ void Game::LandPiece() {
     passEnded_ = true;
     audio_.PlayEffect(Effect::Click);
     for (const Block& gem : state_.CurrentPiece) state_.Grid[gem.X][gem.Y] = gem.Colour;
+    view_.ShowLanding(state_.CurrentPiece);
 
     do {
         state_.Clearing = False;

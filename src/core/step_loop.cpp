@@ -107,10 +107,11 @@ void Game::RunGame() {
 
 void Game::GameOverSequence() {
     audio_.PlayEffect(Effect::GameOver);
-    view_.ShowNotice(Notice::GameOver);
-    view_.ShowGameRunning(false);
     auto& table = tables_.HighscoreTable;
     table.QualifyHighscore(state_.NewHighscore, state_.Score);
+    view_.ShowHighscoreRank(state_.NewHighscore ? table.HighscoreAchieved().Rank : std::int16_t{0});
+    view_.ShowNotice(Notice::GameOver);
+    view_.ShowGameRunning(false);
     if (state_.NewHighscore) {
         windows_.ShowNewHighscoreDialog(table.HighscoreAchieved());
     } else {

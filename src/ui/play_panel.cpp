@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 #include "ui/art/artwork.h"
 #include "ui/widgets/accessible_reading.h"
@@ -175,7 +176,9 @@ void PlayPanel::DrawGrid(const Grid& grid, const Piece& current) {
     const bool sameColumn = current[0].X == falling_[0].X;
     const bool sameColours = std::equal(current.begin(), current.end(), falling_.begin(),
                                         [](const Block& a, const Block& b) { return a.Colour == b.Colour; });
-    AnnouncePiece(current, !sameColumn, !sameColours);
+    const bool fresh = std::exchange(spawning_, false);
+    AnnouncePiece(current, fresh, !sameColumn, !sameColours);
+    if (fresh) landedColumn_ = 0;
     falling_ = current;
     if (!sameColumn || !sameColours) AnnounceReadingChange(field_, QAccessible::DescriptionChanged);
     QPainter painter(&field_->Image());
@@ -205,8 +208,11 @@ void PlayPanel::DrawPreview(const Piece& next) {
     preview_->Present();
     next_ = next;
     nextShown_ = true;
+    spawning_ = true;
     AnnounceReadingChange(preview_, QAccessible::DescriptionChanged);
 }
+
+void PlayPanel::ShowLanding(const Piece& landed) { landedColumn_ = landed[0].X + 1; }
 
 void PlayPanel::DrawClearedCell(int x, int y, std::int16_t colour) {
     {
@@ -239,6 +245,8 @@ void PlayPanel::ShowNotice(Notice notice) {
     AnnounceReadingChange(field_, QAccessible::DescriptionChanged);
     AnnounceNotice();
 }
+
+void PlayPanel::ShowHighscoreRank(std::int16_t rank) { highscoreRank_ = rank; }
 
 // The gem set can be switched exactly while a game is in progress, paused or not.
 void PlayPanel::ShowGameRunning(bool running) {

@@ -33,10 +33,12 @@ public:
     // BoardView
     void DrawGrid(const Grid& grid, const Piece& current) override;
     void DrawPreview(const Piece& next) override;
+    void ShowLanding(const Piece& landed) override;
     void DrawClearedCell(int x, int y, std::int16_t colour) override;
     void ShowScoreColour(ScoreColour colour) override;
     void ShowCounters(std::int16_t level, std::int32_t combos, std::int32_t score) override;
     void ShowNotice(Notice notice) override;
+    void ShowHighscoreRank(std::int16_t rank) override;
     void ShowGameRunning(bool running) override;
 
 signals:
@@ -60,7 +62,6 @@ private:
     QString FieldDescription() const;
     QString PreviewDescription() const;
     QString NoticeName() const;
-    static QString GemName(std::int16_t colour);
     static bool Spawned(const Piece& piece);
     static QString FallingPieceReading(const Piece& piece);
     static QString ColoursReading(const Piece& piece);
@@ -68,7 +69,7 @@ private:
     QString CombosReading() const;
     QString ScoreReading() const;
     // What a screen reader says as it happens (play_panel_announcements.cpp).
-    void AnnouncePiece(const Piece& current, bool moved, bool cycled);
+    void AnnouncePiece(const Piece& current, bool fresh, bool moved, bool cycled);
     void AnnounceCounters(std::int16_t level, std::int32_t combos, std::int32_t score);
     void AnnounceNotice();
     void CopyTile(QPainter& painter, const QPixmap& sheet, int sourceX, QPointF target);
@@ -96,6 +97,13 @@ private:
     Piece falling_{};
     Piece next_{};
     bool nextShown_ = false;
+    // A preview drawn means that the field's next draw shows the piece spawned with it.
+    bool spawning_ = false;
+    // Column (from 1) where the last piece came to rest, until the next piece says so; 0 when a
+    // clear has said more.
+    int landedColumn_ = 0;
+    // Of the game that ended last: its place in the highscores, 0 for none.
+    std::int16_t highscoreRank_ = 0;
     LiveAnnouncer* announcer_ = nullptr;
     // The counters as last shown, for what a clear brought.
     std::int16_t shownLevel_ = 0;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "ui/art/gem_names.h"
 #include "ui/play_panel.h"
 #include "ui/widgets/accessible_reading.h"
 #include "ui/widgets/buffered_surface.h"
@@ -32,19 +33,6 @@ void PlayPanel::DescribeParts() {
         tr("Left Arrow moves left, Right Arrow moves right, Down Arrow moves faster. Click to see all the controls."));
     highscoresButton_->setAccessibleDescription(tr("Shows the highscore list"));
     gemSetButton_->setAccessibleDescription(tr("Switches the gems between pictures and plain colours"));
-}
-
-QString PlayPanel::GemName(std::int16_t colour) {
-    switch (colour) {
-        //: A gem's colour, read in lists of three ("red, blue, yellow"); so are the five after it.
-        case 1: return tr("red");
-        case 2: return tr("blue");
-        case 3: return tr("yellow");
-        case 4: return tr("purple");
-        case 5: return tr("green");
-        case 6: return tr("orange");
-        default: return QString();
-    }
 }
 
 bool PlayPanel::Spawned(const Piece& piece) {

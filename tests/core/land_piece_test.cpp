@@ -26,8 +26,18 @@ TEST(LandPiece, ALandingClicksThenClearsAndHoldsEachPass) {
         std::int32_t score;
         std::initializer_list<GameRig::Gem> left;  // the field once all has settled
         int pieceColumn;                           // after Left at 300 ms: ignored during a hold, a move otherwise
+        int restRow;                               // of the landed piece's bottom gem
     } cases[] = {
-        {"no run: only a click", {1, 2, 3}, {}, {}, {Effect::Click}, 100, 0, {{2, 11, 1}, {2, 12, 2}, {2, 13, 3}}, 1},
+        {"no run: only a click",
+         {1, 2, 3},
+         {},
+         {},
+         {Effect::Click},
+         100,
+         0,
+         {{2, 11, 1}, {2, 12, 2}, {2, 13, 3}},
+         1,
+         13},
         {"a column of three clears, holds and scores",
          {4, 4, 4},
          {},
@@ -36,7 +46,8 @@ TEST(LandPiece, ALandingClicksThenClearsAndHoldsEachPass) {
          601,
          30,
          {},
-         2},
+         2,
+         13},
         // The column of 3s clears, the 6 on top falls into the bottom row beside two more 6s.
         {"a cascade shows each pass and leaves no gap",
          {6, 3, 3},
@@ -46,7 +57,8 @@ TEST(LandPiece, ALandingClicksThenClearsAndHoldsEachPass) {
          1102,
          60,
          {},
-         2},
+         2,
+         12},
     };
     for (const auto& c : cases) {
         GameRig rig;
@@ -58,6 +70,10 @@ TEST(LandPiece, ALandingClicksThenClearsAndHoldsEachPass) {
         rig.Play();
         EXPECT_EQ(rig.view.clearedCells, c.cleared) << c.name;
         EXPECT_EQ(rig.audio.effects, c.effects) << c.name;
+        // The screen hears of the landing once, with the piece where it came to rest.
+        ASSERT_EQ(rig.view.landings.size(), 1U) << c.name;
+        EXPECT_EQ(rig.view.landings[0][2].X, 2) << c.name;
+        EXPECT_EQ(rig.view.landings[0][2].Y, c.restRow) << c.name;
         EXPECT_EQ(SecondSpawn(rig), c.secondSpawn) << c.name;
         const GameState& state = rig.game.State();
         EXPECT_EQ(state.Score, c.score) << c.name;

@@ -170,6 +170,7 @@ TEST(StepLoop, ABlockedSpawnShowsThePieceForOnePeriodThenEndsTheGameOnce) {
     EXPECT_EQ(TopRows(rig), (Track{{0, 0}, {801, 0}}));
     EXPECT_EQ(rig.audio.effects, (std::vector<Effect>{Effect::Click, Effect::GameOver}));
     EXPECT_EQ(rig.view.notice, Notice::GameOver);
+    EXPECT_EQ(rig.view.highscoreRank, 0) << "no points, no place in the highscores";
     EXPECT_FALSE(rig.view.gameRunning);
     EXPECT_EQ(rig.windows.modelessHighscores, 1);
     EXPECT_TRUE(rig.windows.dialogs.empty());
@@ -189,6 +190,7 @@ TEST(StepLoop, ARankedGameOpensTheDialogWithItsClaim) {
     ASSERT_EQ(rig.windows.dialogs.size(), 1U);
     EXPECT_EQ(rig.windows.dialogs[0].Rank, 1);
     EXPECT_EQ(rig.windows.dialogs[0].Score, 30);
+    EXPECT_EQ(rig.view.highscoreRank, 1);
     EXPECT_EQ(rig.windows.modelessHighscores, 0);
     EXPECT_EQ(rig.game.State().NewHighscore, True);
 }

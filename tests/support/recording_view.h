@@ -30,10 +30,12 @@ public:
 
     void DrawGrid(const Grid& grid, const Piece& current) override;
     void DrawPreview(const Piece& next) override;
+    void ShowLanding(const Piece& landed) override { landings.push_back(landed); }
     void DrawClearedCell(int x, int y, std::int16_t colour) override;
     void ShowScoreColour(ScoreColour colour) override { scoreColour = colour; }
     void ShowCounters(std::int16_t shownLevel, std::int32_t shownCombos, std::int32_t shownScore) override;
     void ShowNotice(Notice shown) override { notice = shown; }
+    void ShowHighscoreRank(std::int16_t rank) override { highscoreRank = rank; }
     void ShowGameRunning(bool running) override { gameRunning = running; }
 
     int gridDraws = 0;
@@ -43,6 +45,7 @@ public:
     // When each preview was drawn: one per spawn.
     std::vector<std::uint64_t> spawnTimes;
     Piece drawnPreview{};
+    std::vector<Piece> landings;
     std::vector<ClearedCell> clearedCells;
     ScoreColour scoreColour = ScoreColour::Normal;
     std::int16_t level = 0;
@@ -50,6 +53,8 @@ public:
     std::int32_t score = 0;
     int counterWrites = 0;
     Notice notice = Notice::None;
+    // -1 until a game ends.
+    std::int16_t highscoreRank = -1;
     bool gameRunning = false;
 
 private:

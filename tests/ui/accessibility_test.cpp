@@ -210,7 +210,7 @@ TEST(Accessibility, TheCountersTheNoticeAndTheFieldReadWhatTheyShow) {
         WindowRig rig;
         QWidget* field = rig.Child("picGrid");
         auto read = [](QWidget* widget) { return Name(Reading(widget)); };
-        const QString purple = PanelText("purple");
+        const QString purple = QCoreApplication::translate("lumivorne::GemName", "purple");
 
         // A purple piece lands in a column of three: one combo, 30 points onto 1,200.
         rig.SetPiece(4);
@@ -262,6 +262,25 @@ TEST(Accessibility, TheFieldAndTheNoticeTellTheEndOfAGame) {
     EXPECT_EQ(Text(Name(Reading(rig.Child("shpNotice")))), Text(rig.Label("lblGameover")->text()));
     EXPECT_EQ(Text(Description(Reading(rig.Child("picGrid")))),
               Text(PanelText("Game over. New Game (F2) starts another.")));
+}
+
+TEST(Accessibility, TheHowToPlayPicturesSayWhereTheirGemsLie) {
+    const struct {
+        const char* name;
+        const char* description;
+    } pictures[] = {
+        {"Picture1",
+         "Top row: orange, orange, green. Middle row: yellow, green, red. Bottom row: purple, purple, purple."},
+        {"Picture2",
+         "Top row: orange, empty, yellow. Middle row: orange, yellow, green. Bottom row: yellow, orange, red."},
+    };
+    WindowRig rig;
+    HowToPlayWindow window(&rig.window);
+    for (const auto& picture : pictures) {
+        auto* label = window.findChild<QLabel*>(QString::fromLatin1(picture.name));
+        ASSERT_NE(label, nullptr) << picture.name;
+        EXPECT_EQ(Text(Description(Reading(label))), picture.description) << picture.name;
+    }
 }
 
 TEST(Accessibility, TheHighscoresReadAsATableRowByRow) {

@@ -34,7 +34,7 @@ void Press(WindowRig& rig, std::uint64_t time, Qt::Key key) {
     });
 }
 
-TEST(SpokenGame, APieceAMoveAClearAPauseAndTheEnd) {
+TEST(SpokenGame, APieceAMoveAClearAPauseALandingAndTheEnd) {
     if (qEnvironmentVariableIsEmpty("LUMIVORNE_LISTENER")) GTEST_SKIP() << "needs spoken_game.py listening";
     // In the player's language, as the program chooses it.
     const GameTranslation translation(QLocale().uiLanguages(), {QStringLiteral(LUMIVORNE_BUILD_TRANSLATIONS)});
@@ -45,7 +45,8 @@ TEST(SpokenGame, APieceAMoveAClearAPauseAndTheEnd) {
     ASSERT_TRUE(QAccessible::isActive()) << "no accessibility bus";
     LetTheListenerRead();
 
-    // The first piece, in column 3; then purple, left and back right: a move to column 3.
+    // The first piece, in column 3, with the next; then purple, left and back right: a move to
+    // column 3.
     rig.host.At(0, LetTheListenerRead);
     rig.SetPiece(4);
     Press(rig, 6, Qt::Key_Left);
@@ -58,7 +59,8 @@ TEST(SpokenGame, APieceAMoveAClearAPauseAndTheEnd) {
     rig.host.At(1001, LetTheListenerRead);
     Press(rig, 1002, Qt::Key_P);
     rig.host.At(1003, LetTheListenerRead);
-    // The piece lands on a column that reaches the top, in colours that make no run: the game ends.
+    // The piece drops onto a column that reaches the top, in colours that make no run: a landing
+    // with the piece after it, then the game ends, its 30 points first in the highscores.
     rig.host.At(1004, [&rig] {
         GameState& state = rig.window.CurrentGame().State();
         const std::int16_t colours[] = {4, 5, 6};
@@ -66,6 +68,8 @@ TEST(SpokenGame, APieceAMoveAClearAPauseAndTheEnd) {
         for (int y = state.CurrentPiece[2].Y + 1; y < kRows; ++y)
             state.Grid[2][y] = static_cast<std::int16_t>(y % 2 == 0 ? 1 : 3);
     });
+    Press(rig, 1005, Qt::Key_End);
+    rig.host.At(1006, LetTheListenerRead);
     rig.PlayWithF2();
     ASSERT_TRUE(rig.window.CurrentGame().State().GameOver);
     LetTheListenerRead();

@@ -2,8 +2,10 @@
 #include "ui/windows/how_to_play_window.h"
 
 #include <QLabel>
+#include <QStringList>
 
 #include "ui/art/example_picture.h"
+#include "ui/art/gem_names.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/window_labels.h"
 #include "ui/windows/window_keys.h"
@@ -15,9 +17,25 @@ namespace {
 constexpr ExampleGems kCompleteRow{{{6, 6, 5}, {3, 5, 1}, {4, 4, 4}}};
 constexpr ExampleGems kCompleteDiagonal{{{6, 0, 3}, {6, 3, 5}, {3, 6, 1}}};
 
+// The picture row by row, so that a player who cannot see it can still find the line of three.
+QString GemsReading(const ExampleGems& gems) {
+    QStringList cells;
+    for (const auto& row : gems) {
+        for (const int colour : row) {
+            //: An empty cell in a description of an example picture, read among gem colours.
+            cells.append(colour == 0 ? HowToPlayWindow::tr("empty") : GemName(colour));
+        }
+    }
+    //: Describes an example picture for a screen reader; %1 to %9 are gem colours (or "empty"),
+    //: row by row from the top left.
+    return HowToPlayWindow::tr("Top row: %1, %2, %3. Middle row: %4, %5, %6. Bottom row: %7, %8, %9.")
+        .arg(cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6], cells[7], cells[8]);
+}
+
 void AddPicture(QWidget* parent, const char* name, const ExampleGems& gems, QPoint at, const QString& reading) {
     auto* picture = new QLabel(parent);
     picture->setAccessibleName(reading);
+    picture->setAccessibleDescription(GemsReading(gems));
     picture->setObjectName(QString::fromLatin1(name));
     picture->setPixmap(ExamplePicture(gems, parent->devicePixelRatioF()));
     picture->setGeometry(at.x(), at.y(), 96, 96);
