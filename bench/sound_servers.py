@@ -14,11 +14,13 @@ pipewire-pulse and WirePlumber on a 48 kHz null sink, with no hardware and no sy
 of its own (dbus-run-session). Nothing of the user's own sound setup is touched.
 
 cpu        Interleaved rounds (--rounds, default 3, of --seconds, default 20, after a 5 s warm-up):
-           on each server the game's title screen, a level-0 game and a Quadrapassel game, its
+           on each server the game's title screen, the server's own player (paplay, pw-play)
+           playing a long WAV as a music player would, a level-0 game and a Quadrapassel game, its
            effects through the same server, each game once left to fall and once played with
            random arrow keys twice a second (the same keys to both); on PulseAudio also the played
-           level-0 game on SDL's dummy driver, on PipeWire also on SDL's pulseaudio driver through
-           pipewire-pulse instead of the pipewire driver the game chooses there. Each round starts
+           level-0 game on SDL's dummy driver, on PipeWire also the title and the played game
+           through pipewire-pulse (libpulse and SDL's pulseaudio driver) instead of the pipewire
+           driver the game chooses there. Each round starts
            the program afresh. Processor time is utime + stime from /proc/PID/stat of the program
            and of the server's processes (pulseaudio; pipewire, pipewire-pulse and wireplumber).
            Prints the median per case, its ratio to Quadrapassel's row with the same keys, and the
@@ -60,6 +62,7 @@ import subprocess
 import sys
 import threading
 import time
+import wave
 
 RUN = pathlib.Path("/tmp/lumivorne-sound-servers")
 DISPLAY = ":83"
@@ -177,6 +180,7 @@ class Server:
 
 class PulseAudio(Server):
     rate = 44100
+    PLAYER = ["paplay"]
 
     def start(self, log_level="notice"):
         shutil.rmtree(self.folder, ignore_errors=True)
@@ -202,6 +206,7 @@ class PulseAudio(Server):
 
 class PipeWire(Server):
     rate = 48000
+    PLAYER = ["pw-play"]
 
     def client_env(self):
         # Also for SDL's own pipewire driver (SDL_AUDIODRIVER=pipewire, --driver pipewire).
@@ -302,6 +307,8 @@ class Case:
     def launch(self, home):
         env = game_env(self.driver, DISPLAY=DISPLAY, HOME=str(home), XDG_RUNTIME_DIR=str(home), **self.server.client_env())
         env.pop("QT_QPA_PLATFORM", None)
+        if self.kind == "player":
+            return spawn([*self.server.PLAYER, str(music_file(self.server.rate))], env, subprocess.DEVNULL)
         if self.kind == "quadrapassel":
             proc = spawn([QUADRAPASSEL], env, subprocess.DEVNULL)
             window = window_of(proc.pid)
@@ -345,6 +352,22 @@ class Case:
               flush=True)
 
 
+def music_file(rate, seconds=120):
+    """A quiet chord at the server's rate, long enough for any round: what the server's own player plays."""
+    path = RUN / f"music-{rate}.wav"
+    if not path.exists():
+        import numpy
+        t = numpy.arange(rate * seconds) / rate
+        tone = 0.1 * (numpy.sin(2 * numpy.pi * 220 * t) + numpy.sin(2 * numpy.pi * 277 * t))
+        frames = numpy.repeat((tone * 32767).astype("<i2")[:, None], 2, axis=1)
+        with wave.open(str(path), "wb") as out:
+            out.setnchannels(2)
+            out.setsampwidth(2)
+            out.setframerate(rate)
+            out.writeframes(frames.tobytes())
+    return path
+
+
 def cpu(build, servers, rounds, seconds, busy):
     rows = []
     load = spawn(["nice", "-n", "19", "sha256sum", "/dev/zero"], os.environ, subprocess.DEVNULL) if busy else None
@@ -352,14 +375,16 @@ def cpu(build, servers, rounds, seconds, busy):
         for server in servers:
             server.start()
             cases = [Case(f"{server.name}: title screen", build, server, "title", keys=False),
+                     Case(f"{server.name}: {server.PLAYER[0]}, a long WAV", build, server, "player", keys=False),
                      Case(f"{server.name}: level-0 game, no keys", build, server, "game", keys=False),
                      Case(f"{server.name}: level-0 game, keys", build, server, "game"),
                      Case(f"{server.name}: Quadrapassel, no keys", build, server, "quadrapassel", keys=False),
                      Case(f"{server.name}: Quadrapassel, keys", build, server, "quadrapassel")]
             if isinstance(server, PulseAudio):
-                cases.insert(3, Case("dummy driver: level-0 game, keys", build, server, "game", driver="dummy"))
+                cases.insert(4, Case("dummy driver: level-0 game, keys", build, server, "game", driver="dummy"))
             else:
-                cases.insert(3, Case("via pipewire-pulse: level-0 game, keys", build, server, "game", driver="pulseaudio"))
+                cases.insert(2, Case("via pipewire-pulse: title screen", build, server, "title", keys=False, driver="pulseaudio"))
+                cases.insert(5, Case("via pipewire-pulse: level-0 game, keys", build, server, "game", driver="pulseaudio"))
             try:
                 for number in range(rounds):
                     print(f"{server.name}, round {number + 1} of {rounds}", flush=True)
