@@ -104,17 +104,48 @@ def cpu_ticks(pid):
         return 0
 
 
-def wakeups(pid):
-    """Context switches of all the process's threads: each one a wake-up of a processor."""
-    total = 0
+def task_wakeups(pid):
+    """Context switches of each of the process's threads: each one a wake-up of a processor."""
+    counts = {}
     try:
         for task in pathlib.Path(f"/proc/{pid}/task").iterdir():
-            for line in (task / "status").read_text().splitlines():
-                if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
-                    total += int(line.split()[1])
+            try:
+                lines = (task / "status").read_text().splitlines()
+            except (FileNotFoundError, ProcessLookupError):
+                continue
+            counts[task.name] = sum(int(line.split()[1]) for line in lines
+                                    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")))
     except (FileNotFoundError, ProcessLookupError):
         pass
-    return total
+    return counts
+
+
+def wakeups(pid):
+    return sum(task_wakeups(pid).values())
+
+
+class WakeupWatch(threading.Thread):
+    """A process's wake-ups, its threads that have ended included: the game's sound starts and ends
+    threads with each stream, and a thread's count leaves /proc with it. Looks 20 times a second,
+    so a thread that lives less than that goes uncounted."""
+
+    def __init__(self, pid):
+        super().__init__(daemon=True)
+        self.pid, self.seen, self.done, self.lock = pid, {}, threading.Event(), threading.Lock()
+
+    def run(self):
+        while not self.done.wait(0.05):
+            self.look()
+
+    def look(self):
+        counts = task_wakeups(self.pid)
+        with self.lock:
+            self.seen.update(counts)
+            return sum(self.seen.values())
+
+    def stop(self):
+        self.done.set()
+        self.join()
 
 
 def resident_mb(pid):
@@ -325,13 +356,16 @@ class Case:
         shutil.rmtree(home, ignore_errors=True)
         home.mkdir(parents=True)
         proc = self.launch(home)
+        watch = WakeupWatch(proc.pid)
+        watch.start()
         player = Player(seed) if self.keys else None
         if player:
             player.start()
         time.sleep(WARM_UP_S)
-        start = (cpu_ticks(proc.pid), self.server.cpu(), time.monotonic(), wakeups(proc.pid), self.server.wakeups())
+        start = (cpu_ticks(proc.pid), self.server.cpu(), time.monotonic(), watch.look(), self.server.wakeups())
         time.sleep(seconds)
-        end = (cpu_ticks(proc.pid), self.server.cpu(), time.monotonic(), wakeups(proc.pid), self.server.wakeups())
+        end = (cpu_ticks(proc.pid), self.server.cpu(), time.monotonic(), watch.look(), self.server.wakeups())
+        watch.stop()
         alive = proc.poll() is None
         if alive and self.kind != "quadrapassel":
             self.rss.append(resident_mb(proc.pid))
