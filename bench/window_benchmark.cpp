@@ -28,13 +28,13 @@
 #include <string>
 #include <vector>
 
+#include "audio_folder.h"
 #include "core/run_tables.h"
 #include "host/qt_host.h"
 #include "measuring_host.h"
 #include "pad/sdl_pads.h"
 #include "process_figures.h"
-#include "sound/audio_folder.h"
-#include "sound/sdl_sound.h"
+#include "sdl_sound.h"
 #include "ui/main_window.h"
 #include "ui/play_panel.h"
 #include "ui/widgets/buffered_surface.h"
