@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include "support/game_position.h"
 #include "ui/translations.h"
 #include "ui/window_rig.h"
 
@@ -60,11 +61,12 @@ TEST(SpokenGame, APieceAMoveAClearAPauseAndTheEnd) {
     rig.host.At(1003, LetTheListenerRead);
     // The piece lands on a column that reaches the top, in colours that make no run: the game ends.
     rig.host.At(1004, [&rig] {
-        GameState& state = rig.window.CurrentGame().State();
-        const std::int16_t colours[] = {4, 5, 6};
-        for (int i = 0; i < 3; ++i) state.CurrentPiece[i].Colour = colours[i];
-        for (int y = state.CurrentPiece[2].Y + 1; y < kRows; ++y)
-            state.Grid[2][y] = static_cast<std::int16_t>(y % 2 == 0 ? 1 : 3);
+        testing::ChangePosition(rig.window.CurrentGame(), [](GameState& state) {
+            const std::int16_t colours[] = {4, 5, 6};
+            for (int i = 0; i < 3; ++i) state.CurrentPiece[i].Colour = colours[i];
+            for (int y = state.CurrentPiece[2].Y + 1; y < kRows; ++y)
+                state.Grid[2][y] = static_cast<std::int16_t>(y % 2 == 0 ? 1 : 3);
+        });
     });
     rig.PlayWithF2();
     ASSERT_TRUE(rig.window.CurrentGame().State().GameOver);
