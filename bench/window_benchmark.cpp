@@ -28,13 +28,13 @@
 #include <string>
 #include <vector>
 
+#include "audio_folder.h"
 #include "core/run_tables.h"
 #include "host/qt_host.h"
 #include "measuring_host.h"
 #include "pad/sdl_pads.h"
 #include "process_figures.h"
-#include "sound/audio_folder.h"
-#include "sound/sdl_sound.h"
+#include "sdl_sound.h"
 #include "ui/main_window.h"
 #include "ui/play_panel.h"
 #include "ui/widgets/buffered_surface.h"
@@ -81,7 +81,7 @@ double MsBetween(Clock::time_point from, Clock::time_point to) {
 // the level above the one measured.
 std::function<void()> KeepFieldOpen(Game& game, std::int16_t level, int clearBelowRow) {
     return [&game, level, clearBelowRow] {
-        GameState& state = game.State();
+        GameState state = game.State();
         if (state.GameOver) return;
         bool high = false;
         for (const auto& column : state.Grid) {
@@ -94,7 +94,15 @@ std::function<void()> KeepFieldOpen(Game& game, std::int16_t level, int clearBel
             state.CurrentLevel = level;
             state.ComboCount = 0;
         }
+        game.SetUpPosition(state);
     };
+}
+
+// The game ends at its next step.
+void EndAtNextStep(Game& game) {
+    GameState ended = game.State();
+    ended.GameOver = True;
+    game.SetUpPosition(ended);
 }
 
 struct Rig {
@@ -128,10 +136,11 @@ CpuUse TimeTitleScreen() {
 // Sets a level as if the game had earned it; runs inside the new game's first pump.
 void StartAtLevel(Rig& rig, std::int16_t level) {
     if (level == 0) return;
-    GameState& state = rig.window.CurrentGame().State();
+    GameState state = rig.window.CurrentGame().State();
     state.CurrentLevel = level;
     state.ComboCount = 181;
     state.Score = 5430;
+    rig.window.CurrentGame().SetUpPosition(state);
     rig.window.Panel().ShowCounters(state.CurrentLevel, state.ComboCount, state.Score);
 }
 
@@ -159,8 +168,7 @@ TimedGame PlayTimedGame(Rig& rig, std::int16_t level, int warmUpMs, int measureM
         result.pumpsPerSecond = static_cast<double>(rig.host.PumpCount() - firstPump) / result.cpu.wallSeconds;
         result.levelAtEnd = game.State().CurrentLevel;
         measured = true;
-        // The game ends at its next step.
-        game.State().GameOver = True;
+        EndAtNextStep(game);
     });
     rig.host.onPump = KeepFieldOpen(game, level, kRows / 2);
     rig.newGame.trigger();
@@ -204,7 +212,7 @@ KeyFigures TimeKeys(Rig& rig) {
         sentAt.reset();
         if (sent >= kKeyCount) {
             finished = true;
-            game.State().GameOver = True;
+            EndAtNextStep(game);
             return;
         }
         // Irregular gaps, so the keys do not keep the same phase against the steps.

@@ -9,8 +9,8 @@ set(LUMIVORNE_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/games/lumivorne)
 # The program finds its installed audio relative to itself, never through a path fixed here.
 file(RELATIVE_PATH LUMIVORNE_AUDIO_FROM_BINDIR
      ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/games/lumivorne/audio)
-configure_file(${PROJECT_SOURCE_DIR}/src/sound/install_layout.h.in
-               ${PROJECT_BINARY_DIR}/generated/sound/install_layout.h @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/src/install_layout.h.in
+               ${PROJECT_BINARY_DIR}/generated/install_layout.h @ONLY)
 file(RELATIVE_PATH LUMIVORNE_TRANSLATIONS_FROM_BINDIR
      ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/games/lumivorne/translations)
 configure_file(${PROJECT_SOURCE_DIR}/src/ui/translations_layout.h.in

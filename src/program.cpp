@@ -8,13 +8,13 @@
 #include <cstdlib>
 #include <optional>
 
+#include "audio_folder.h"
 #include "build_info.h"
 #include "core/run_tables.h"
 #include "host/display_guard.h"
 #include "host/qt_host.h"
 #include "pad/sdl_pads.h"
-#include "sound/audio_folder.h"
-#include "sound/sdl_sound.h"
+#include "sdl_sound.h"
 #include "ui/main_window.h"
 #include "ui/translations.h"
 

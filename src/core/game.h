@@ -41,8 +41,9 @@ public:
     void PauseOutOfSight();
 
     const GameState& State() const { return state_; }
-    // For tests and tools that set up a position.
-    GameState& State() { return state_; }
+    // Puts the game in a prepared position: the field, both pieces, the counters and the flags as
+    // given. Play goes on from there; the view shows it at its next drawing.
+    void SetUpPosition(const GameState& position) { state_ = position; }
     // How many game loops are on the stack right now: never more than one.
     int GameFrameDepth() const { return frameDepth_; }
     bool QuitRequested() const { return quitting_; }

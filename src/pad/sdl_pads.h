@@ -15,7 +15,7 @@
 
 #include "base/fault_report.h"
 #include "core/host.h"
-#include "pad/pad_keys.h"
+#include "core/pad_keys.h"
 
 namespace lumivorne {
 

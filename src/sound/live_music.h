@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "sound/music_player.h"
+#include "core/music_player.h"
 
 typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_synth_t fluid_synth_t;

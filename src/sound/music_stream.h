@@ -5,8 +5,8 @@
 #include <memory>
 #include <mutex>
 
+#include "core/music_player.h"
 #include "sound/live_music.h"
-#include "sound/music_player.h"
 #include "sound/rendered_track.h"
 
 namespace lumivorne {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "base/fault_report.h"
-#include "sound/effect_player.h"
+#include "core/effect_player.h"
 #include "sound/effect_voice.h"
 #include "sound/pulse_stream.h"
 #include "sound/track_player.h"

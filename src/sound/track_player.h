@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "base/fault_report.h"
+#include "core/music_player.h"
 #include "sound/live_music.h"
-#include "sound/music_player.h"
 #include "sound/music_stream.h"
 #include "sound/rendered_track.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "pad/pad_keys.h"
+#include "core/pad_keys.h"
 
 namespace lumivorne {
 

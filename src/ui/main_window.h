@@ -4,8 +4,8 @@
 #include <QMainWindow>
 
 #include "core/game.h"
-#include "pad/pad_keys.h"
-#include "sound/sound_controls.h"
+#include "core/pad_keys.h"
+#include "core/sound_controls.h"
 #include "ui/windows/window_keeper.h"
 
 class QAction;

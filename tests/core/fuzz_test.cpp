@@ -7,6 +7,7 @@
 
 #include "core/key_codes.h"
 #include "support/game_invariants.h"
+#include "support/game_position.h"
 #include "support/game_rig.h"
 
 namespace lumivorne {
@@ -103,11 +104,12 @@ private:
     }
 
     void StartAt(std::int32_t combos) {
-        GameState& state = rig_.game.State();
-        if (state.GameOver != False || state.ComboCount != 0) return;
-        state.ComboCount = combos;
-        state.Score = 30 * combos;
-        state.CurrentLevel = static_cast<std::int16_t>(ExpectedLevel(combos));
+        if (rig_.game.State().GameOver != False || rig_.game.State().ComboCount != 0) return;
+        testing::ChangePosition(rig_.game, [combos](GameState& state) {
+            state.ComboCount = combos;
+            state.Score = 30 * combos;
+            state.CurrentLevel = static_cast<std::int16_t>(ExpectedLevel(combos));
+        });
     }
 
     GameRig rig_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/key_codes.h"
+#include "support/game_position.h"
 #include "support/game_rig.h"
 
 namespace lumivorne {
@@ -122,8 +123,10 @@ TEST(LandPiece, TheEleventhComboRaisesTheLevelAndShortensTheWait) {
     GameRig rig;
     rig.SetUpAtStart({4, 4, 4}, {});
     rig.host.At(0, [&rig] {
-        rig.game.State().ComboCount = 10;
-        rig.game.State().Score = 300;
+        testing::ChangePosition(rig.game, [](GameState& state) {
+            state.ComboCount = 10;
+            state.Score = 300;
+        });
     });
     rig.At(100, keys::End);
     std::uint64_t secondStep = 0;

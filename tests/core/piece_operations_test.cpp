@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/key_codes.h"
+#include "support/game_position.h"
 #include "support/game_rig.h"
 
 namespace lumivorne {
@@ -119,7 +120,9 @@ TEST(PieceOperations, SpawningPromotesThePreviewAndTestsOnlyTheSpawnCells) {
     rig.host.scriptedDraws = {0.0F, 0.2F, 0.4F, 0.6F, 0.8F, 0.99F, 0.1F, 0.4F, 0.7F};
     rig.host.At(0, [&rig] {
         // Full columns elsewhere do not end the game.
-        for (int y = 0; y < kRows; ++y) rig.game.State().Grid[0][y] = static_cast<std::int16_t>(1 + y % 2);
+        testing::ChangePosition(rig.game, [](GameState& state) {
+            for (int y = 0; y < kRows; ++y) state.Grid[0][y] = static_cast<std::int16_t>(1 + y % 2);
+        });
     });
     rig.At(50, keys::End);
     rig.QuitAt(60);
@@ -142,9 +145,13 @@ TEST(PieceOperations, AGemInAnySpawnCellBlocksTheSpawn) {
         GameRig rig;
         rig.SetUpAtStart({1, 2, 3}, {});
         rig.host.At(10, [&rig] {
-            rig.game.State().CurrentPiece = Piece{Block{0, 0, 1}, Block{0, 1, 2}, Block{0, 2, 3}};
+            testing::ChangePosition(rig.game, [](GameState& state) {
+                state.CurrentPiece = Piece{Block{0, 0, 1}, Block{0, 1, 2}, Block{0, 2, 3}};
+            });
         });
-        rig.host.At(20, [&rig, row] { rig.game.State().Grid[2][row] = 5; });
+        rig.host.At(20, [&rig, row] {
+            testing::ChangePosition(rig.game, [row](GameState& state) { state.Grid[2][row] = 5; });
+        });
         rig.At(30, keys::End);
         rig.QuitAt(5000);
         rig.Play();

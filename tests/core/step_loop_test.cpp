@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/key_codes.h"
+#include "support/game_position.h"
 #include "support/game_rig.h"
 
 namespace lumivorne {
@@ -184,7 +185,7 @@ TEST(StepLoop, ARankedGameOpensTheDialogWithItsClaim) {
     rig.host.scriptedDraws = {0.0F, 0.0F, 0.0F, 0.2F, 0.4F, 0.6F};  // the second piece: 2, 3, 4
     rig.SetUpAtStart({6, 6, 6}, {});
     rig.At(100, keys::End);
-    rig.host.At(700, [&rig] { rig.game.State().Grid[2][3] = 5; });
+    rig.host.At(700, [&rig] { testing::ChangePosition(rig.game, [](GameState& state) { state.Grid[2][3] = 5; }); });
     rig.QuitAt(20000);
     rig.Play();
     ASSERT_EQ(rig.windows.dialogs.size(), 1U);
@@ -210,7 +211,8 @@ TEST(StepLoop, TheScoreFlashesOnlyWhileItBeatsTheBestScore) {
         std::int16_t ranked = 0;
         rig.tables.HighscoreTable.QualifyHighscore(ranked, c.best);
         rig.tables.HighscoreTable.StoreHighscore("Ann", rig.tables.HighscoreTable.HighscoreAchieved());
-        rig.host.At(0, [&rig, &c] { rig.game.State().Score = c.score; });
+        rig.host.At(
+            0, [&rig, &c] { testing::ChangePosition(rig.game, [&c](GameState& state) { state.Score = c.score; }); });
         ScoreColour seen = ScoreColour::Normal;
         rig.host.At(900, [&] { seen = rig.view.scoreColour; });
         rig.QuitAt(1000);
@@ -226,7 +228,7 @@ TEST(StepLoop, AFinishedGameLeavesTheScoreInItsNormalColour) {
     rig.tables.HighscoreTable.StoreHighscore("Ann", rig.tables.HighscoreTable.HighscoreAchieved());
     // Bright after the step at 801 that lands the piece and blocks the next spawn.
     rig.SetUpAtStart({2, 3, 4}, {{2, 3, 1}});
-    rig.host.At(0, [&rig] { rig.game.State().Score = 90; });
+    rig.host.At(0, [&rig] { testing::ChangePosition(rig.game, [](GameState& state) { state.Score = 90; }); });
     ScoreColour beforeEnd = ScoreColour::Normal;
     rig.host.At(900, [&] { beforeEnd = rig.view.scoreColour; });
     rig.Play();

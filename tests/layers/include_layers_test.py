@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The layer check itself: a small tree with one planted include a case, which the check must
-flag or let pass."""
+"""The layer check itself: a small tree with one planted include or link a case, which the check
+must flag or let pass."""
 import pathlib
 import subprocess
 import sys
@@ -12,8 +12,25 @@ CHECK = pathlib.Path(__file__).resolve().parent / "include_layers.py"
 sys.path.insert(0, str(CHECK.parent))
 import include_layers  # noqa: E402
 
-# A tree with a header on every floor, as src/ has.
+
+def library(name, *links):
+    """A folder's CMakeLists.txt: its library, on Qt and on the libraries of ours it links."""
+    return f"add_library({name} STATIC)\ntarget_link_libraries({name} PUBLIC Qt6::Widgets {' '.join(links)})\n"
+
+
+# A tree with a header and a library on every floor, as src/ has. The widgets' library links none
+# of ours; the main window's reaches the host, the core and base only through others.
 TREE = {
+    "CMakeLists.txt": library("lumivorne_program", "lumivorne_ui"),
+    "core/CMakeLists.txt": "add_library(lumivorne_core STATIC)\n",
+    "base/CMakeLists.txt": library("lumivorne_base", "lumivorne_core"),
+    "host/CMakeLists.txt": library("lumivorne_host", "lumivorne_core"),
+    "sound/CMakeLists.txt": library("lumivorne_sound", "lumivorne_base"),
+    "pad/CMakeLists.txt": library("lumivorne_pad", "lumivorne_base", "lumivorne_core"),
+    "ui/art/CMakeLists.txt": library("lumivorne_ui_art", "lumivorne_core"),
+    "ui/widgets/CMakeLists.txt": library("lumivorne_ui_widgets"),
+    "ui/windows/CMakeLists.txt": library("lumivorne_ui_windows", "lumivorne_ui_art", "lumivorne_ui_widgets", "lumivorne_host"),
+    "ui/CMakeLists.txt": library("lumivorne_ui", "lumivorne_ui_windows", "lumivorne_pad", "lumivorne_sound"),
     "program.h": "", "program.cpp": '#include "program.h"\n', "build_info.h.in": "",
     "core/types.h": "", "core/game.cpp": '#include "core/types.h"\n#include "types.h"\n#include <vector>\n',
     "base/fault_report.h": "#include <functional>\n",
@@ -70,6 +87,9 @@ CASES = [
     ("core/game.cpp", '"ui/art/artwork.h"', False),
     ("program.cpp", '"ui/main_window.h"', True),
     ("program.cpp", '"build_info.h"', True),
+    ("ui/widgets/fonts.cpp", '"core/types.h"', False),
+    ("sound/sound_streams.h", '"core/types.h"', True),
+    ("ui/main_window.h", '"base/fault_report.h"', True),
 ]
 
 
@@ -117,6 +137,20 @@ class IncludeLayers(unittest.TestCase):
         self.assertIn("net/", said[0])
         self.assertIn("ui/art/icons/", said[1])
         self.assertIn("ui/parts/", said[2])
+
+    def test_a_folder_is_one_library(self):
+        for planted in ("add_library(lumivorne_mixer STATIC)\n", "target_sources(lumivorne_core PRIVATE playlist.cpp)\n"):
+            with self.subTest(planted=planted):
+                said = faults(dict(TREE, **{"sound/CMakeLists.txt": TREE["sound/CMakeLists.txt"] + planted}))
+                self.assertEqual(len(said), 1, said)
+                self.assertTrue(said[0].startswith("sound/CMakeLists.txt:"), said)
+
+    def test_libraries_linked_in_a_circle(self):
+        tree = dict(TREE)
+        tree["core/CMakeLists.txt"] += "target_link_libraries(lumivorne_core PRIVATE lumivorne_ui)\n"
+        said = faults(tree)
+        self.assertTrue(said and all("in a circle" in line for line in said), said)
+        self.assertTrue(any("lumivorne_core -> lumivorne_ui" in line for line in said), said)
 
     def test_an_include_of_an_unknown_sub_folder(self):
         tree = dict(TREE, **{"ui/parts/button.h": ""})

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "pad/virtual_pad.h"
+#include "support/game_position.h"
 #include "ui/window_rig.h"
 #include "ui/windows/highscores_window.h"
 
@@ -51,9 +52,10 @@ struct PadRig : WindowRig {
     // An empty field and a piece of three colours: whatever lands clears nothing, so no clearing
     // hold runs the clock on.
     void Calm() {
-        GameState& state = window.CurrentGame().State();
-        for (auto& column : state.Grid) column.fill(0);
-        for (int i = 0; i < 3; ++i) state.CurrentPiece[i].Colour = static_cast<std::int16_t>(i + 1);
+        testing::ChangePosition(window.CurrentGame(), [](GameState& state) {
+            for (auto& column : state.Grid) column.fill(0);
+            for (int i = 0; i < 3; ++i) state.CurrentPiece[i].Colour = static_cast<std::int16_t>(i + 1);
+        });
     }
     bool Paused() { return window.CurrentGame().State().Paused != 0 && Child("lblPaused")->isVisible(); }
 

@@ -36,6 +36,7 @@
 #include "core/game.h"
 #include "host/modal_loop.h"
 #include "program.h"
+#include "support/game_position.h"
 #include "ui/main_window.h"
 
 namespace lumivorne {
@@ -118,21 +119,23 @@ private:
     }
 
     void SetPiece(std::int16_t top, std::int16_t middle, std::int16_t bottom) {
-        Piece& piece = TheGame().State().CurrentPiece;
-        piece[0].Colour = top;
-        piece[1].Colour = middle;
-        piece[2].Colour = bottom;
+        testing::ChangePosition(TheGame(), [top, middle, bottom](GameState& state) {
+            state.CurrentPiece[0].Colour = top;
+            state.CurrentPiece[1].Colour = middle;
+            state.CurrentPiece[2].Colour = bottom;
+        });
     }
 
     // The spawn column filled up to just below the falling piece, with no run anywhere: the
     // next piece then cannot spawn.
     void BlockTheSpawn(std::int32_t combos) {
-        GameState& state = TheGame().State();
-        const int column = state.CurrentPiece[0].X;
-        for (int y = 3; y < kRows; ++y) state.Grid[column][y] = static_cast<std::int16_t>(1 + y % 2);
+        testing::ChangePosition(TheGame(), [combos](GameState& state) {
+            const int column = state.CurrentPiece[0].X;
+            for (int y = 3; y < kRows; ++y) state.Grid[column][y] = static_cast<std::int16_t>(1 + y % 2);
+            state.ComboCount = combos;
+            state.Score = 30 * combos;
+        });
         SetPiece(3, 4, 5);
-        state.ComboCount = combos;
-        state.Score = 30 * combos;
         Key(Qt::Key_End);
     }
 

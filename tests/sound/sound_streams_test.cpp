@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/sound_director.h"
 #include "disk_output_rig.h"
-#include "sound/sound_director.h"
 #include "test_audio_files.h"
 
 namespace lumivorne {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/sound_director.h"
 #include "disk_output_rig.h"
-#include "sound/sound_director.h"
 #include "sound/sound_streams.h"
 #include "test_audio_files.h"
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "support/game_position.h"
+
 namespace lumivorne::testing {
 
 GameRig::GameRig(unsigned seed, std::uint32_t firstTick) : host(firstTick, seed) {
@@ -27,9 +29,10 @@ void GameRig::SetUpAtStart(std::initializer_list<std::int16_t> pieceColours, std
     std::vector<std::int16_t> colours(pieceColours);
     std::vector<Gem> resting(gems);
     host.At(host.Now(), [this, colours, resting] {
-        auto& state = game.State();
-        for (std::size_t i = 0; i < colours.size() && i < 3; ++i) state.CurrentPiece[i].Colour = colours[i];
-        for (const Gem& gem : resting) state.Grid[gem.X][gem.Y] = gem.Colour;
+        ChangePosition(game, [&colours, &resting](GameState& state) {
+            for (std::size_t i = 0; i < colours.size() && i < 3; ++i) state.CurrentPiece[i].Colour = colours[i];
+            for (const Gem& gem : resting) state.Grid[gem.X][gem.Y] = gem.Colour;
+        });
         gameStart = host.Now();
     });
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/game_windows.h"
-#include "sound/sound_controls.h"
+#include "core/sound_controls.h"
 
 namespace lumivorne::testing {
 

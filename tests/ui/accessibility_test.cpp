@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/game_position.h"
 #include "ui/translations.h"
 #include "ui/window_rig.h"
 #include "ui/windows/about_window.h"
@@ -214,7 +215,9 @@ TEST(Accessibility, TheCountersTheNoticeAndTheFieldReadWhatTheyShow) {
 
         // A purple piece lands in a column of three: one combo, 30 points onto 1,200.
         rig.SetPiece(4);
-        rig.host.At(0, [&rig] { rig.window.CurrentGame().State().Score = 1200; });
+        rig.host.At(0, [&rig] {
+            testing::ChangePosition(rig.window.CurrentGame(), [](GameState& state) { state.Score = 1200; });
+        });
         QString falling, fallingLeft, counters[3], noticeWhilePlaying, paused, pausedField;
         // The field reads as drawn: the purple piece shows from its first move.
         rig.At(6, Qt::Key_Left);
@@ -253,9 +256,10 @@ TEST(Accessibility, TheFieldAndTheNoticeTellTheEndOfAGame) {
     WindowRig rig;
     // The first piece rests on a gem that leaves no room for the next.
     rig.host.At(0, [&rig] {
-        GameState& state = rig.window.CurrentGame().State();
-        for (Block& gem : state.CurrentPiece) gem.Colour = 2;
-        state.Grid[2][3] = 1;
+        testing::ChangePosition(rig.window.CurrentGame(), [](GameState& state) {
+            for (Block& gem : state.CurrentPiece) gem.Colour = 2;
+            state.Grid[2][3] = 1;
+        });
     });
     rig.PlayWithF2();
     ASSERT_TRUE(rig.window.CurrentGame().State().GameOver);

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "core/key_codes.h"
+#include "support/game_position.h"
 #include "ui/art/artwork.h"
 #include "ui/widgets/buffered_surface.h"
 #include "ui/window_rig.h"
@@ -153,7 +154,8 @@ TEST(MainWindow, TheScoreBlinksWhileItBeatsTheBestScore) {
     std::int16_t ranked = 0;
     rig.tables.HighscoreTable.QualifyHighscore(ranked, 30);
     rig.tables.HighscoreTable.StoreHighscore("Ann", rig.tables.HighscoreTable.HighscoreAchieved());
-    rig.host.At(0, [&rig] { rig.window.CurrentGame().State().Score = 60; });
+    rig.host.At(
+        0, [&rig] { testing::ChangePosition(rig.window.CurrentGame(), [](GameState& state) { state.Score = 60; }); });
     auto colour = [&rig] { return rig.Label("lblScore")->palette().color(QPalette::WindowText); };
     QColor afterFirst, afterSecond;
     rig.host.At(900, [&] { afterFirst = colour(); });

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include "support/game_position.h"
 #include "ui/translations.h"
 #include "ui/window_rig.h"
 
@@ -62,11 +63,12 @@ TEST(SpokenGame, APieceAMoveAClearAPauseALandingAndTheEnd) {
     // The piece drops onto a column that reaches the top, in colours that make no run: a landing
     // with the piece after it, then the game ends, its 30 points first in the highscores.
     rig.host.At(1004, [&rig] {
-        GameState& state = rig.window.CurrentGame().State();
-        const std::int16_t colours[] = {4, 5, 6};
-        for (int i = 0; i < 3; ++i) state.CurrentPiece[i].Colour = colours[i];
-        for (int y = state.CurrentPiece[2].Y + 1; y < kRows; ++y)
-            state.Grid[2][y] = static_cast<std::int16_t>(y % 2 == 0 ? 1 : 3);
+        testing::ChangePosition(rig.window.CurrentGame(), [](GameState& state) {
+            const std::int16_t colours[] = {4, 5, 6};
+            for (int i = 0; i < 3; ++i) state.CurrentPiece[i].Colour = colours[i];
+            for (int y = state.CurrentPiece[2].Y + 1; y < kRows; ++y)
+                state.Grid[2][y] = static_cast<std::int16_t>(y % 2 == 0 ? 1 : 3);
+        });
     });
     Press(rig, 1005, Qt::Key_End);
     rig.host.At(1006, LetTheListenerRead);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "support/game_position.h"
 #include "support/recording_fakes.h"
 #include "support/scripted_host.h"
 #include "ui/main_window.h"
@@ -46,7 +47,9 @@ struct WindowRig {
     }
     void SetPiece(std::int16_t colour) {
         host.At(0, [this, colour] {
-            for (Block& gem : window.CurrentGame().State().CurrentPiece) gem.Colour = colour;
+            ChangePosition(window.CurrentGame(), [colour](GameState& state) {
+                for (Block& gem : state.CurrentPiece) gem.Colour = colour;
+            });
         });
     }
     // The plain set shows each gem's colour right up to its centre.

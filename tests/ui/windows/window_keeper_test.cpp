@@ -12,6 +12,7 @@
 #include <QTest>
 #include <functional>
 
+#include "support/game_position.h"
 #include "ui/window_rig.h"
 #include "ui/windows/highscores_window.h"
 #include "ui/windows/new_highscore_dialog.h"
@@ -45,12 +46,13 @@ struct KeeperRig : testing::WindowRig {
     // no room for the next, about 1.6 virtual seconds later.
     void EndNextGameWith(std::int32_t score) {
         host.At(host.Now(), [this, score] {
-            GameState& state = window.CurrentGame().State();
-            state.CurrentPiece[0].Colour = 2;
-            state.CurrentPiece[1].Colour = 3;
-            state.CurrentPiece[2].Colour = 4;
-            state.Grid[2][3] = 1;
-            state.Score = score;
+            testing::ChangePosition(window.CurrentGame(), [score](GameState& state) {
+                state.CurrentPiece[0].Colour = 2;
+                state.CurrentPiece[1].Colour = 3;
+                state.CurrentPiece[2].Colour = 4;
+                state.Grid[2][3] = 1;
+                state.Score = score;
+            });
         });
     }
     void PlayGameEndingWith(std::int32_t score) {
@@ -104,7 +106,7 @@ TEST(WindowKeeper, AClaimOutlivesTheNextGamesAndEachDialogKeepsItsOwn) {
     rig.host.At(rig.host.Now() + 100, [&] {
         EXPECT_FALSE(rig.window.CurrentGame().State().GameOver);
         EXPECT_TRUE(dialogs[1]->isVisible()) << "New Game leaves the dialog open";
-        rig.window.CurrentGame().State().Score = 9999;
+        testing::ChangePosition(rig.window.CurrentGame(), [](GameState& state) { state.Score = 9999; });
         rig.Answer(dialogs[0], QStringLiteral("Ann"));
     });
     rig.host.At(rig.host.Now() + 200, [&] { rig.Answer(dialogs[1], QStringLiteral("Bob")); });

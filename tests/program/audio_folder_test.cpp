@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sound/audio_folder.h"
+#include "audio_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "sound/install_layout.h"
+#include "install_layout.h"
 
 namespace lumivorne {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sound/sdl_sound.h"
+#include "sdl_sound.h"
 
 #include <filesystem>
 #include <utility>

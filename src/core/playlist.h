@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "sound/music_player.h"
+#include "core/music_player.h"
 
 namespace lumivorne {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "sound/effect_player.h"
-#include "sound/playlist.h"
-#include "sound/sound_controls.h"
+#include "core/effect_player.h"
+#include "core/playlist.h"
+#include "core/sound_controls.h"
 
 namespace lumivorne {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sound/playlist.h"
+#include "core/playlist.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sound/sound_director.h"
+#include "core/sound_director.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pad/pad_keys.h"
+#include "core/pad_keys.h"
 
 #include <cstdlib>
 

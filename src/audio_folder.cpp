@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sound/audio_folder.h"
+#include "audio_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "sound/install_layout.h"
+#include "install_layout.h"
 
 namespace lumivorne {
 

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <string>
 
-#include "sound/sound_director.h"
+#include "core/sound_director.h"
 #include "sound/sound_streams.h"
 
 namespace lumivorne {
