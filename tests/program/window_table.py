@@ -250,6 +250,8 @@ def act_all(proc, session, acts):
         proc.stdin.flush()
 
     for act, check in acts:
+        # Each act gets its own time: a row of several on a busy machine may take longer in all.
+        deadline = time.monotonic() + 30
         if act is None:
             pass
         elif act.startswith("close:"):
