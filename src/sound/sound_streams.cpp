@@ -35,9 +35,12 @@ void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 int EffectFramesFor(const std::string& driver) {
     // Through a sound server SDL makes one buffer the server's whole target length, and the
     // server wakes several times for each. Measured here (bench/sound_servers.py, null sinks): an
-    // effect reached the server's mix within 40 ms at 1024 frames on PulseAudio and 47 ms on
-    // PipeWire (medians 25-33 ms), but took 52-58 ms in the median at 2048: 1024 (23 ms) is the
-    // largest within the 50 ms budget.
+    // effect reached the server's mix within 40 ms at 1024 frames on PipeWire (median 21 ms), but
+    // took 52-58 ms in the median at 2048: 1024 (23 ms) is the largest within the 50 ms budget.
+    // On PulseAudio, libpulse's stream asks for 1024 frames at a time and drops what it holds as
+    // each effect starts: the effect reached the mix within 17 ms (median 1.4 ms), and a level-0
+    // game left to fall woke game and server 45 times a second, where SDL's stream for each
+    // effect, with a connection of its own, cost 109.
     if (ThroughServer(driver)) return 1024;
     // Straight to the card (ALSA), and SDL's disk and dummy drivers: the card's own buffer is
     // all the latency, and nothing else wakes for ours.
@@ -137,7 +140,7 @@ bool SoundStreams::Open(Device& device, Settings& settings, std::string& driver,
     {
         std::lock_guard lock(device.mutex);
         device.apart = EffectsApartOn(driver);
-        device.pulseMusic = driver == "pulseaudio";
+        device.pulse = driver == "pulseaudio";
         device.effectFrames = settings.bufferFrames;
     }
     if (!OpenStream(device, settings, kMusic)) {
@@ -152,6 +155,7 @@ void SoundStreams::Keep(const std::shared_ptr<Device>& device, Settings settings
     // The streams it took away, closed once the lock is let go: a server that hangs may hold
     // their closing, and sound starting must not wait for that.
     std::vector<Stream> closing;
+    std::shared_ptr<PulseConnection> closingConnection;
     // Gone: we are not to be touched, and the process is ending.
     const auto settle = [&](State state) {
         {
@@ -169,6 +173,7 @@ void SoundStreams::Keep(const std::shared_ptr<Device>& device, Settings settings
                 for (Stream& stream : device->streams) {
                     if (stream) closing.push_back(std::exchange(stream, Stream{}));
                 }
+                closingConnection = std::move(device->pulseConnection);
             }
         }
         device->settled.notify_all();
@@ -192,6 +197,7 @@ void SoundStreams::Keep(const std::shared_ptr<Device>& device, Settings settings
         settings.report("the sound device went away, opening it again");
         for (Stream& stream : closing) stream.Close();
         closing.clear();
+        closingConnection.reset();
         // From the start: SDL's driver still holds its connection to the server that went away.
         EndSdlPart(SDL_INIT_AUDIO);
         bool open = false;
@@ -206,7 +212,14 @@ void SoundStreams::Keep(const std::shared_ptr<Device>& device, Settings settings
                 if (device->gone) return;
                 wanted = wanted || device->music->Audible();
             }
-            if (wanted) open = Open(*device, settings, driver, why);
+            if (wanted) {
+                // What the streams that went away said meanwhile is old news.
+                {
+                    std::lock_guard lostLock(device->lostMutex);
+                    device->lost = false;
+                }
+                open = Open(*device, settings, driver, why);
+            }
         }
         if (!settle(State::Open)) return;
         settings.report("the sound is back");
@@ -281,19 +294,30 @@ bool SoundStreams::Serve(Device& device, const Settings& settings) {
 bool SoundStreams::OpenStream(Device& device, const Settings& settings, Kind kind) {
     SDL_AudioSpec wanted{};
     bool pulse = false;
+    std::shared_ptr<PulseConnection> connection;
     {
         std::lock_guard lock(device.mutex);
         if (device.gone || device.streams[kind]) return true;
         device.opening = true;
-        pulse = kind == kMusic && device.pulseMusic;
+        pulse = device.pulse;
+        connection = device.pulseConnection;
         wanted.samples =
             static_cast<Uint16>(kind == kMusic && device.apart ? settings.musicFrames : settings.bufferFrames);
     }
     Stream stream;
     if (pulse) {
         std::string why;
-        stream.pulse =
-            PulseStream::Open(settings.sampleRate, settings.musicFrames, FillMusic, NoticeLoss, &device, why);
+        if (!connection) connection = PulseConnection::Open(NoticeLoss, &device, why);
+        // The music asks for a quarter of its length at a time. The effects ask for one buffer at
+        // a time, and the server's device holds one more; each effect drops what the stream
+        // holds ahead of it, so that it is heard after the device's buffer alone.
+        const PulseStream::Shape shape =
+            kind == kMusic ? PulseStream::Shape{settings.musicFrames, settings.musicFrames / 4, "Music"}
+                           : PulseStream::Shape{3 * settings.bufferFrames, settings.bufferFrames, "Effects"};
+        if (connection) {
+            stream.pulse = PulseStream::Open(connection, settings.sampleRate, shape,
+                                             kind == kMusic ? FillMusic : FillEffects, &device, why);
+        }
         if (!stream) SDL_SetError("%s", why.c_str());
     } else {
         // No format changes allowed: SDL converts, and the music and the effects can rely on 16-bit
@@ -307,6 +331,7 @@ bool SoundStreams::OpenStream(Device& device, const Settings& settings, Kind kin
     }
     std::lock_guard lock(device.mutex);
     device.opening = false;
+    if (pulse && connection) device.pulseConnection = connection;
     if (!stream) return false;
     // Opened paused: it plays only once we are known to be here, and never after we are gone.
     if (!device.gone && device.state == State::Open) stream.Pause(false);
@@ -422,6 +447,7 @@ void SoundStreams::PlayFile(const std::string& path) {
         std::shared_ptr<const EffectVoice::Samples> samples = Effect(path);
         if (!samples) return;
         device_->voice.Start(std::move(samples));
+        if (device_->streams[kEffects].pulse) device_->streams[kEffects].pulse->Restart();
     }
     Want(kEffects);
 }

@@ -25,8 +25,9 @@ namespace lumivorne {
 
 // The game's sound on the player's sound server or card: the music on a stream of its own, and the
 // effects on one voice, so a new one cuts off the last. Through a sound server the music's stream
-// has a long buffer, which lets the server sleep (on PulseAudio a stream of libpulse's, which
-// SDL's driver cannot give: see PulseStream), and the effects have a short stream of their own;
+// has a long buffer, which lets the server sleep, and the effects have a short stream of their own
+// (on PulseAudio both are libpulse's, on one connection, which SDL's driver cannot give: see
+// PulseStream);
 // each is open only while it sounds and for a moment after. Straight to a card, which takes one
 // stream, the effects are mixed into the music's, which stays open. The streams open on a thread of their own, the keeper,
 // so the window never waits for them; until then, and for good when they fail, the game is
@@ -113,8 +114,10 @@ private:
         bool opening = false;
         // Each on a stream of its own, which closes while it is silent.
         bool apart = false;
-        // The music on PulseAudio's stream of our own rather than SDL's.
-        bool pulseMusic = false;
+        // On libpulse's streams rather than SDL's, all on one connection, which the keeper makes
+        // with the first of them.
+        bool pulse = false;
+        std::shared_ptr<PulseConnection> pulseConnection;
         int effectFrames = 0;
         // What wakes the keeper, under lostMutex: the server went away, a stream is waited for or
         // silenced, or we are leaving.
