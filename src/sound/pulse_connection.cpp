@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "sound/pulse_stream.h"
+
 namespace lumivorne {
 
 std::shared_ptr<PulseConnection> PulseConnection::Open(Lost lost, void* userdata, std::string& why) {
@@ -54,6 +56,11 @@ PulseConnection::~PulseConnection() {
     pa_threaded_mainloop_unlock(loop_);
     pa_threaded_mainloop_stop(loop_);
     pa_threaded_mainloop_free(loop_);
+}
+
+std::unique_ptr<ServerStream> PulseConnection::OpenStream(int sampleRate, ServerStream::Shape shape,
+                                                          ServerStream::Fill fill, void* userdata, std::string& why) {
+    return PulseStream::Open(shared_from_this(), sampleRate, shape, fill, userdata, why);
 }
 
 void PulseConnection::TellLost() {

@@ -6,24 +6,21 @@
 #include <memory>
 #include <string>
 
+#include "sound/server_connection.h"
+
 namespace lumivorne {
 
-// One connection to a PulseAudio server, with libpulse's threaded main loop that serves it, shared
-// by the streams on it: a stream opened on a connection already made costs the server a few
-// messages, where a connection of its own would cost a whole greeting and a thread.
-//
-// It tells lost once, on the loop's thread, if the server goes away. Nothing here waits for the
-// server but Open: a server that never answers holds Open.
-class PulseConnection {
+// One connection to a PulseAudio server, with libpulse's threaded main loop that serves it.
+class PulseConnection : public ServerConnection, public std::enable_shared_from_this<PulseConnection> {
 public:
-    using Lost = void (*)(void* userdata);
-
     // Connected, or nullptr with why.
     static std::shared_ptr<PulseConnection> Open(Lost lost, void* userdata, std::string& why);
-    ~PulseConnection();
+    ~PulseConnection() override;
     PulseConnection(const PulseConnection&) = delete;
     PulseConnection& operator=(const PulseConnection&) = delete;
 
+    std::unique_ptr<ServerStream> OpenStream(int sampleRate, ServerStream::Shape shape, ServerStream::Fill fill,
+                                             void* userdata, std::string& why) override;
     pa_threaded_mainloop* Loop() const { return loop_; }
     pa_context* Context() const { return context_; }
     // Under the loop's lock, on its thread: the server went away.

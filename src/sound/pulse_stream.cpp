@@ -2,6 +2,7 @@
 #include "sound/pulse_stream.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace lumivorne {

@@ -59,7 +59,7 @@ int MusicFramesFor(const std::string& driver) {
     // and drops the buffer when the stream closes (Music Off silent within 12 ms): the game's own
     // threads woke least at 4096.
     if (driver == "pulseaudio") return 24576;
-    if (driver == "pipewire") return 4096;
+    if (driver == "pipewire") return 8192;
     return EffectFramesFor(driver);
 }
 
@@ -140,7 +140,7 @@ bool SoundStreams::Open(Device& device, Settings& settings, std::string& driver,
     {
         std::lock_guard lock(device.mutex);
         device.apart = EffectsApartOn(driver);
-        device.pulse = driver == "pulseaudio";
+        device.driver = driver;
         device.effectFrames = settings.bufferFrames;
     }
     if (!OpenStream(device, settings, kMusic)) {
@@ -155,7 +155,7 @@ void SoundStreams::Keep(const std::shared_ptr<Device>& device, Settings settings
     // The streams it took away, closed once the lock is let go: a server that hangs may hold
     // their closing, and sound starting must not wait for that.
     std::vector<Stream> closing;
-    std::shared_ptr<PulseConnection> closingConnection;
+    std::shared_ptr<ServerConnection> closingConnection;
     // Gone: we are not to be touched, and the process is ending.
     const auto settle = [&](State state) {
         {
@@ -173,7 +173,7 @@ void SoundStreams::Keep(const std::shared_ptr<Device>& device, Settings settings
                 for (Stream& stream : device->streams) {
                     if (stream) closing.push_back(std::exchange(stream, Stream{}));
                 }
-                closingConnection = std::move(device->pulseConnection);
+                closingConnection = std::move(device->connection);
             }
         }
         device->settled.notify_all();
@@ -292,46 +292,47 @@ bool SoundStreams::Serve(Device& device, const Settings& settings) {
 }
 
 bool SoundStreams::OpenStream(Device& device, const Settings& settings, Kind kind) {
-    SDL_AudioSpec wanted{};
-    bool pulse = false;
-    std::shared_ptr<PulseConnection> connection;
+    bool apart = false;
+    std::string driver;
+    std::shared_ptr<ServerConnection> connection;
     {
         std::lock_guard lock(device.mutex);
         if (device.gone || device.streams[kind]) return true;
         device.opening = true;
-        pulse = device.pulse;
-        connection = device.pulseConnection;
-        wanted.samples =
-            static_cast<Uint16>(kind == kMusic && device.apart ? settings.musicFrames : settings.bufferFrames);
+        apart = device.apart;
+        driver = device.driver;
+        connection = device.connection;
     }
     Stream stream;
-    if (pulse) {
+    if (apart) {
         std::string why;
-        if (!connection) connection = PulseConnection::Open(NoticeLoss, &device, why);
+        if (!connection) connection = ConnectToServer(driver, NoticeLoss, &device, why);
         // The music asks for a quarter of its length at a time. The effects ask for one buffer at
         // a time, and the server's device holds one more; each effect drops what the stream
         // holds ahead of it, so that it is heard after the device's buffer alone.
-        const PulseStream::Shape shape =
-            kind == kMusic ? PulseStream::Shape{settings.musicFrames, settings.musicFrames / 4, "Music"}
-                           : PulseStream::Shape{3 * settings.bufferFrames, settings.bufferFrames, "Effects"};
+        const ServerStream::Shape shape =
+            kind == kMusic ? ServerStream::Shape{settings.musicFrames, settings.musicFrames / 4, "Music"}
+                           : ServerStream::Shape{3 * settings.bufferFrames, settings.bufferFrames, "Effects"};
         if (connection) {
-            stream.pulse = PulseStream::Open(connection, settings.sampleRate, shape,
-                                             kind == kMusic ? FillMusic : FillEffects, &device, why);
+            stream.server = connection->OpenStream(settings.sampleRate, shape, kind == kMusic ? FillMusic : FillEffects,
+                                                   &device, why);
         }
         if (!stream) SDL_SetError("%s", why.c_str());
     } else {
         // No format changes allowed: SDL converts, and the music and the effects can rely on 16-bit
         // stereo.
+        SDL_AudioSpec wanted{};
         wanted.freq = settings.sampleRate;
         wanted.format = AUDIO_S16SYS;
         wanted.channels = kChannels;
-        wanted.callback = kind == kMusic ? FillMusic : FillEffects;
+        wanted.samples = static_cast<Uint16>(settings.bufferFrames);
+        wanted.callback = FillMusic;
         wanted.userdata = &device;
         stream.sdl = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     }
     std::lock_guard lock(device.mutex);
     device.opening = false;
-    if (pulse && connection) device.pulseConnection = connection;
+    if (connection) device.connection = connection;
     if (!stream) return false;
     // Opened paused: it plays only once we are known to be here, and never after we are gone.
     if (!device.gone && device.state == State::Open) stream.Pause(false);
@@ -392,12 +393,12 @@ void SoundStreams::NoticeLoss(void* device) {
 
 void SoundStreams::Stream::Pause(bool paused) const {
     if (sdl != 0) SDL_PauseAudioDevice(sdl, paused ? 1 : 0);
-    if (pulse) pulse->Pause(paused);
+    if (server) server->Pause(paused);
 }
 
 void SoundStreams::Stream::Close() {
     if (sdl != 0) SDL_CloseAudioDevice(std::exchange(sdl, 0));
-    pulse.reset();
+    server.reset();
 }
 
 void SoundStreams::WatchTheOpening() {
@@ -447,7 +448,7 @@ void SoundStreams::PlayFile(const std::string& path) {
         std::shared_ptr<const EffectVoice::Samples> samples = Effect(path);
         if (!samples) return;
         device_->voice.Start(std::move(samples));
-        if (device_->streams[kEffects].pulse) device_->streams[kEffects].pulse->Restart();
+        if (device_->streams[kEffects].server) device_->streams[kEffects].server->Restart();
     }
     Want(kEffects);
 }

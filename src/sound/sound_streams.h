@@ -18,25 +18,25 @@
 #include "base/fault_report.h"
 #include "core/effect_player.h"
 #include "sound/effect_voice.h"
-#include "sound/pulse_stream.h"
+#include "sound/server_connection.h"
 #include "sound/track_player.h"
 
 namespace lumivorne {
 
 // The game's sound on the player's sound server or card: the music on a stream of its own, and the
-// effects on one voice, so a new one cuts off the last. Through a sound server the music's stream
-// has a long buffer, which lets the server sleep, and the effects have a short stream of their own
-// (on PulseAudio both are libpulse's, on one connection, which SDL's driver cannot give: see
-// PulseStream);
-// each is open only while it sounds and for a moment after. Straight to a card, which takes one
-// stream, the effects are mixed into the music's, which stays open. The streams open on a thread of their own, the keeper,
-// so the window never waits for them; until then, and for good when they fail, the game is
-// silent. Each fault is one line to the settings' report. A sound server that takes the connection
-// and never answers holds the keeper inside its library for good: nothing waits for it, the game
-// says so once after a while, and the program then ends without it (see StillOpening). When the
-// server goes away (it restarts: SDL or libpulse says so, or the music's stream asks for no more sound), the
-// keeper says so, closes the streams and opens them again once a second until they open; the
-// music goes on from where it was.
+// effects on one voice, so a new one cuts off the last. Through a sound server (PulseAudio or
+// PipeWire) the streams are the server's own, on one connection, which SDL's drivers cannot give
+// (see PulseStream and PipeWireNode): the music's has a long buffer, which lets the server sleep,
+// and the effects' a short one; each is open only while it sounds and for a moment after. Straight
+// to a card, which takes one stream, the effects are mixed into the music's, which stays open.
+// The streams open on a thread of their own, the keeper, so the window never waits for them;
+// until then, and for good when they fail, the game is silent. Each fault is one line to the
+// settings' report. A sound server that takes the connection and never answers holds the keeper
+// inside its library for good: nothing waits for it, the game says so once after a while, and the
+// program then ends without it (see StillOpening). When the server goes away (it restarts: SDL or
+// the server's library says so, or the music's stream asks for no more sound), the keeper says
+// so, closes the streams and opens them again once a second until they open; the music goes on
+// from where it was.
 // Frames per buffer of the effects' stream, and of the music's, on SDL's audio driver of this name.
 int EffectFramesFor(const std::string& driver);
 int MusicFramesFor(const std::string& driver);
@@ -84,11 +84,12 @@ public:
 private:
     enum class State { Opening, Open, Failed, Reopening };
     enum Kind { kMusic, kEffects };
-    // One open stream: an SDL device, or the music's stream straight on PulseAudio.
+    // One open stream: straight on a sound server, or an SDL device on a card or SDL's file and
+    // dummy drivers.
     struct Stream {
         SDL_AudioDeviceID sdl = 0;
-        std::unique_ptr<PulseStream> pulse;
-        explicit operator bool() const { return sdl != 0 || pulse != nullptr; }
+        std::unique_ptr<ServerStream> server;
+        explicit operator bool() const { return sdl != 0 || server != nullptr; }
         void Pause(bool paused) const;
         // Waits for SDL's audio thread, and with some servers for what they hold to drain.
         void Close();
@@ -96,8 +97,8 @@ private:
     // What the keeper and the audio threads share with us. The keeper may outlive us: then it
     // finds us gone, and touches nothing of ours. The streams play only while we are here: they
     // are paused, and SDL's event watch is taken away, under mutex as we go. Lock order: mutex,
-    // then SDL's or libpulse's locks, then the music's and the voice's; their threads take only
-    // lostMutex of ours, and nobody calls SDL or libpulse holding that.
+    // then SDL's or the server library's locks, then the music's and the voice's; their threads
+    // take only lostMutex of ours, and nobody calls SDL or a server's library holding that.
     struct Device {
         explicit Device(TrackPlayer& playing) : music(&playing) {}
         mutable std::mutex mutex;
@@ -110,14 +111,14 @@ private:
         std::array<Stream, 2> streams{};
         // How often the music's stream has opened: the keeper tells a new one from the last.
         std::uint64_t musicOpenings = 0;
-        // Whether the keeper is inside SDL opening a stream.
+        // Whether the keeper is inside SDL or a server's library opening a stream.
         bool opening = false;
         // Each on a stream of its own, which closes while it is silent.
         bool apart = false;
-        // On libpulse's streams rather than SDL's, all on one connection, which the keeper makes
-        // with the first of them.
-        bool pulse = false;
-        std::shared_ptr<PulseConnection> pulseConnection;
+        // SDL's audio driver. Apart, the streams are the sound server's own, all on one
+        // connection, which the keeper makes with the first of them.
+        std::string driver;
+        std::shared_ptr<ServerConnection> connection;
         int effectFrames = 0;
         // What wakes the keeper, under lostMutex: the server went away, a stream is waited for or
         // silenced, or we are leaving.

@@ -1,21 +1,25 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The real program through a real PulseAudio that restarts under it: the music comes back.
+"""The real program through a real sound server that restarts under it: the music comes back.
 
-usage: server_restart.py <exit_driver> <audio folder with the renderings>
+usage: server_restart.py <exit_driver> <audio folder with the renderings> [pulseaudio|pipewire]
 
-Starts PulseAudio with a null sink and no hardware in a scratch folder, and the game on it with
-its own choice of SDL's driver. Once the game's stream is on the server, the server is killed and
+Starts PulseAudio (the default), or PipeWire with WirePlumber, with a null sink and no hardware in
+a scratch folder, and the game on it: on PulseAudio with its own choice of SDL's driver, on
+PipeWire told to use it. Once the game's stream is on the server, the server is killed and
 started again: the game says once that its sound went away and once that it is back, its stream is
 on the new server with the title music in the sink's monitor. Music Off closes that stream, Music On
 opens it again, and a new game's first landing then opens
 the effects' own stream beside the music's, with a buffer the server reports far shorter than the
-music's, and Exit then ends the game with status 0.
+music's, and Exit then ends the game with status 0. A stream counts while it plays: on PipeWire a
+closed one rests on the connection, inactive.
 A wait that lasts longer than HANG seconds has hung; how soon the music comes back is the
 benchmark's.
 """
+import json
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -35,52 +39,115 @@ def wait_for(what, check):
         time.sleep(0.1)
 
 
+def samples_peak(data):
+    return max([0] + [abs(int.from_bytes(data[i:i + 2], "little", signed=True)) for i in range(0, len(data) - 1, 2)])
+
+
 class Server:
+    """What both servers are asked, through their own tools."""
+
     def __init__(self, room, env):
-        self.env = env
-        self.proc = subprocess.Popen(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-                                      "--load=module-null-sink", "--load=module-native-protocol-unix",
-                                      f"--log-target=file:{room}/server.log"], env=env,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for("PulseAudio did not start", lambda: self.pactl("info") is not None)
+        self.room, self.env = room, env
+        self.proc = self.start()
 
-    def pactl(self, *args):
-        done = subprocess.run(["pactl", *args], env=self.env, capture_output=True, text=True)
+    def run(self, *command):
+        done = subprocess.run(command, env=self.env, capture_output=True, text=True)
         return done.stdout if done.returncode == 0 else None
-
-    def streams(self):
-        return (self.pactl("list", "short", "sink-inputs") or "").splitlines()
-
-    def buffers_ms(self):
-        """Each stream's buffer as the server reports it, oldest stream first."""
-        lines = (self.pactl("list", "sink-inputs") or "").splitlines()
-        return [int(line.split()[2]) / 1000 for line in lines if line.strip().startswith("Buffer Latency:")]
 
     def peak_of_monitor(self, seconds):
         """The loudest sample of what the sink plays, a second at a time until it is music: a new
         server's monitor may start with a second of silence."""
         peak = 0
         for _ in range(seconds):
-            rec = subprocess.Popen(["parec", "-d", "null.monitor", "--raw", "--format=s16le", "--channels=1"],
-                                   env=self.env, stdout=subprocess.PIPE)
+            rec = subprocess.Popen(self.RECORD, env=self.env, stdout=subprocess.PIPE)
             time.sleep(1)
             rec.terminate()
-            data = rec.communicate()[0]
-            samples = [int.from_bytes(data[i:i + 2], "little", signed=True) for i in range(0, len(data) - 1, 2)]
-            peak = max([peak] + [abs(s) for s in samples])
+            peak = max(peak, samples_peak(rec.communicate()[0]))
             if peak >= MUSIC:
                 break
         return peak
 
     def kill(self):
-        self.proc.kill()
+        os.killpg(self.proc.pid, signal.SIGKILL)
         self.proc.wait()
+
+
+class PulseAudio(Server):
+    ENV = {}
+    RECORD = ["parec", "-d", "null.monitor", "--raw", "--format=s16le", "--channels=1"]
+
+    def start(self):
+        proc = subprocess.Popen(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+                                 "--load=module-null-sink", "--load=module-native-protocol-unix",
+                                 f"--log-target=file:{self.room}/server.log"], env=self.env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        wait_for("PulseAudio did not start", lambda: self.run("pactl", "info") is not None)
+        return proc
+
+    def streams(self):
+        return (self.run("pactl", "list", "short", "sink-inputs") or "").splitlines()
+
+    def buffers_ms(self):
+        """Each stream's buffer as the server reports it, oldest stream first."""
+        lines = (self.run("pactl", "list", "sink-inputs") or "").splitlines()
+        return [int(line.split()[2]) / 1000 for line in lines if line.strip().startswith("Buffer Latency:")]
+
+
+class PipeWire(Server):
+    ENV = {"SDL_AUDIODRIVER": "pipewire"}
+    RECORD = ["pw-record", "--target", "null", "-P", "{ stream.capture.sink = true }", "--format", "s16",
+              "--channels", "1", "--rate", "48000", "-"]
+    CONFIG = """context.properties = { default.clock.rate = 48000 }
+context.objects = [
+  { factory = adapter
+    args = { factory.name = support.null-audio-sink node.name = "null" media.class = Audio/Sink
+             object.linger = true audio.position = [ FL FR ] audio.rate = 48000 } }
+]
+"""
+
+    def start(self):
+        config = os.path.join(self.env["XDG_CONFIG_HOME"], "pipewire", "pipewire.conf.d")
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "null-sink.conf"), "w") as conf:
+            conf.write(self.CONFIG)
+        # WirePlumber links the game's streams to the sink; it wants a session bus of its own.
+        with open(os.path.join(self.room, "server.log"), "a") as log:
+            proc = subprocess.Popen(["dbus-run-session", "--", "sh", "-c", "pipewire & sleep 0.5; wireplumber & wait"],
+                                    env=self.env, stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+        wait_for("PipeWire did not start", lambda: any(node[0].get("node.name") == "null" for node in self.nodes()))
+        return proc
+
+    def nodes(self):
+        """Each node's properties and state, oldest first."""
+        found = []
+        for thing in json.loads(self.run("pw-dump") or "[]"):
+            info = thing.get("info") or {}
+            if thing.get("type", "").endswith(":Node"):
+                found.append((info.get("props") or {}, info.get("state")))
+        return found
+
+    def ours(self):
+        return [props for props, state in self.nodes() if props.get("media.name") in ("Music", "Effects")
+                and state == "running"]
+
+    def streams(self):
+        return [props["media.name"] for props in self.ours()]
+
+    def buffers_ms(self):
+        """What each stream asks of the graph at a time, oldest first."""
+        ms = []
+        for props in self.ours():
+            frames, rate = props.get("node.latency", "0/1").split("/")
+            ms.append(1000 * int(frames) / int(rate))
+        return ms
 
 
 def main():
     driver, audio = sys.argv[1], sys.argv[2]
-    if shutil.which("pulseaudio") is None or shutil.which("parec") is None:
-        print("SKIP: PulseAudio is not installed (scripts/install-deps installs it)")
+    kind = {"pulseaudio": PulseAudio, "pipewire": PipeWire}[sys.argv[3] if len(sys.argv) > 3 else "pulseaudio"]
+    tools = {PulseAudio: ("pulseaudio", "parec"), PipeWire: ("pipewire", "wireplumber", "pw-dump", "dbus-run-session")}
+    if any(shutil.which(tool) is None for tool in tools[kind]):
+        print(f"SKIP: {kind.__name__} is not installed (scripts/install-deps installs it)")
         sys.exit(77)
     with tempfile.TemporaryDirectory() as room:
         shutil.copy2(driver, room)
@@ -90,8 +157,10 @@ def main():
         os.mkdir(os.path.join(room, "home"))
         env = {key: value for key, value in os.environ.items()
                if key not in ("SDL_AUDIODRIVER", "PULSE_SERVER", "PULSE_RUNTIME_PATH", "PIPEWIRE_RUNTIME_DIR", "DISPLAY")}
-        env.update(XDG_RUNTIME_DIR=runtime, HOME=os.path.join(room, "home"), QT_QPA_PLATFORM="offscreen")
-        server = Server(room, env)
+        env.update(XDG_RUNTIME_DIR=runtime, HOME=os.path.join(room, "home"), QT_QPA_PLATFORM="offscreen",
+                   XDG_CONFIG_HOME=os.path.join(room, "config"), **kind.ENV)
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        server = kind(room, env)
         game = subprocess.Popen([os.path.join(room, os.path.basename(driver)), "idle", "commands"], env=env,
                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         said = []
@@ -100,7 +169,7 @@ def main():
         try:
             wait_for("the game's stream never reached the server", lambda: len(server.streams()) == 1)
             server.kill()
-            server = Server(room, env)
+            server = kind(room, env)
             wait_for("the sound never came back", lambda: any("back" in line for line in said))
             streams = server.streams()
             peak = server.peak_of_monitor(5)
