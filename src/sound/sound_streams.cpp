@@ -33,14 +33,13 @@ void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 }  // namespace
 
 int EffectFramesFor(const std::string& driver) {
-    // Through a sound server SDL makes one buffer the server's whole target length, and the
-    // server wakes several times for each. Measured here (bench/sound_servers.py, null sinks): an
-    // effect reached the server's mix within 40 ms at 1024 frames on PipeWire (median 21 ms), but
-    // took 52-58 ms in the median at 2048: 1024 (23 ms) is the largest within the 50 ms budget.
-    // On PulseAudio, libpulse's stream asks for 1024 frames at a time and drops what it holds as
-    // each effect starts: the effect reached the mix within 17 ms (median 1.4 ms), and a level-0
-    // game left to fall woke game and server 45 times a second, where SDL's stream for each
-    // effect, with a connection of its own, cost 109.
+    // Through a sound server the effects' stream asks for this much at a time. Measured here
+    // (bench/sound_servers.py, null sinks): on PulseAudio, with each effect dropping what the
+    // stream holds ahead of it, an effect reached the mix within 17 ms (median 1.4 ms), and a
+    // level-0 game left to fall woke game and server 45 times a second, where SDL's stream for
+    // each effect, with a connection of its own, cost 109. On PipeWire the request sets the
+    // graph's cycle while an effect sounds: 1024 frames (23 ms) keeps an effect within the 50 ms
+    // budget behind music that runs the graph at its longest cycle.
     if (ThroughServer(driver)) return 1024;
     // Straight to the card (ALSA), and SDL's disk and dummy drivers: the card's own buffer is
     // all the latency, and nothing else wakes for ours.
@@ -48,16 +47,15 @@ int EffectFramesFor(const std::string& driver) {
 }
 
 int MusicFramesFor(const std::string& driver) {
-    // The longer the music's buffer, the less a server wakes for it. On PulseAudio the music's
-    // stream is libpulse's (PulseStream), asked for a quarter of its length at a time, and closing
-    // it drops what the server holds. Measured here (bench/sound_servers.py, null sinks), game and
+    // The longer the music's buffer, the less a server wakes for it; its stream asks for a quarter
+    // at a time. On PulseAudio, measured here (bench/sound_servers.py, null sinks), game and
     // server together woke 34 times a second on the title screen at 16384 frames, 24 at 24576 and
     // 21 at 32768; Music Off was silent within 3 ms and Music On heard within 8 ms at any length.
     // SDL's own stream could not drop the buffer: Music Off took 195 ms at 16384. The length
     // still delays a change of track, heard once what the buffer holds has played: 24576 frames
-    // (557 ms) keeps that short. PipeWire's graph wakes about 50 times a second at any length,
-    // and drops the buffer when the stream closes (Music Off silent within 12 ms): the game's own
-    // threads woke least at 4096.
+    // (557 ms) keeps that short. PipeWire holds no more than one request, and runs its graph at
+    // most 2048 frames a cycle (Debian 12's 0.3.65 at 48 kHz): a quarter of 8192 asks for that,
+    // and game and server woke 73 times a second on the title, where its own pw-play costs 98.
     if (driver == "pulseaudio") return 24576;
     if (driver == "pipewire") return 8192;
     return EffectFramesFor(driver);
