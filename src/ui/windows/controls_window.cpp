@@ -32,6 +32,9 @@ ControlsWindow::ControlsWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Controls"));
     setFont(WindowFont());
     setFixedSize(357, 209);
+    // A key the picture of the keys leaves out: it speaks, and only through a screen reader.
+    //: For a screen reader: the key that has it say the next piece.
+    setAccessibleDescription(tr("N says the next piece."));
 
     for (const auto& [name, text, at] :
          {std::tuple{"lblHeading(0)", QT_TR_NOOP("Standard Controls:"), QPoint(16, 16)},
