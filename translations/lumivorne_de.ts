@@ -338,6 +338,11 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
         <extracomment>For a screen reader; %1 is the score, %2 the rank it reaches in the highscore list, 1 to 10.</extracomment>
         <translation>Dein Ergebnis von %1 erreicht Platz %2 der Bestenliste.</translation>
     </message>
+    <message>
+        <source>Congratulations, place %1!</source>
+        <extracomment>For a screen reader, the title in plain words; %1 is the rank reached, 1 to 10.</extracomment>
+        <translation>Glückwunsch, Platz %1!</translation>
+    </message>
 </context>
 <context>
     <name>lumivorne::PlayPanel</name>

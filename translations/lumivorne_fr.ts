@@ -338,6 +338,11 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
         <extracomment>For a screen reader; %1 is the score, %2 the rank it reaches in the highscore list, 1 to 10.</extracomment>
         <translation>Votre score de %1 prend la place %2 du palmarès.</translation>
     </message>
+    <message>
+        <source>Congratulations, place %1!</source>
+        <extracomment>For a screen reader, the title in plain words; %1 is the rank reached, 1 to 10.</extracomment>
+        <translation>Félicitations, rang %1&#xa0;!</translation>
+    </message>
 </context>
 <context>
     <name>lumivorne::PlayPanel</name>

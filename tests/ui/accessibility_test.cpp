@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <set>
@@ -343,6 +344,39 @@ TEST(Accessibility, TheNewHighscoreSaysTheScoreAndRankItIsFor) {
                                      .arg(QLocale().toString(1230))
                                      .arg(3);
         EXPECT_EQ(Text(Description(Reading(&dialog))), Text(expected));
+    }
+}
+
+// Orca passes over a dialog's label of fewer than three words: a short label that tells
+// something reads in more, with what goes with it.
+TEST(Accessibility, TheShortLabelsOfTheDialogsReadInWordsAScreenReaderKeeps) {
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.name);
+        const ScopedLanguage inLanguage(language);
+        WindowRig rig;
+        ControlsWindow controls(&rig.window);
+        NewHighscoreDialog congratulations(rig.tables.HighscoreTable, rig.audio, HighscoreClaim{3, 1230}, &rig.window);
+        auto label = [](QWidget* window, const QString& name) { return window->findChild<QLabel*>(name); };
+        // A label, and what its reading must hold besides its own text.
+        std::vector<std::pair<QLabel*, QString>> labels{{label(&congratulations, QStringLiteral("lblTitle")), "3"}};
+        const struct {
+            const char* key;
+            const char* action;
+            int count;
+        } keyLines[] = {{"lblKey(%1)", "lblAction(%1)", 7}, {"lblShortcut(%1)", "lblShortcutAction(%1)", 4}};
+        for (const auto& line : keyLines) {
+            for (int i = 0; i < line.count; ++i) {
+                labels.emplace_back(label(&controls, QString::fromLatin1(line.action).arg(i)),
+                                    label(&controls, QString::fromLatin1(line.key).arg(i))->text());
+            }
+        }
+        for (const auto& [shown, with] : labels) {
+            ASSERT_NE(shown, nullptr);
+            const QString reading = Name(Reading(shown));
+            EXPECT_GE(reading.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size(), 3)
+                << Text(reading);
+            EXPECT_TRUE(reading.contains(with)) << Text(reading) << " without " << Text(with);
+        }
     }
 }
 
