@@ -2,6 +2,7 @@
 #include "ui/windows/controls_window.h"
 
 #include <QLabel>
+#include <QList>
 #include <tuple>
 
 #include "ui/widgets/fonts.h"
@@ -32,7 +33,7 @@ ControlsWindow::ControlsWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Controls"));
     setFont(WindowFont());
     setFixedSize(357, 209);
-    // A key the picture of the keys leaves out: it speaks, and only through a screen reader.
+    // A key the window does not show: all it does is speak, through a screen reader.
     //: For a screen reader: the key that has it say the next piece.
     setAccessibleDescription(tr("N says the next piece."));
 
