@@ -117,6 +117,11 @@
         <source>= Controls</source>
         <translation>= Steuerung</translation>
     </message>
+    <message>
+        <source>N says the next piece.</source>
+        <extracomment>For a screen reader: the key that has it say the next piece.</extracomment>
+        <translation>N sagt die nächste Säule an.</translation>
+    </message>
 </context>
 <context>
     <name>lumivorne::Donation</name>
@@ -184,6 +189,16 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
     <message>
         <source>Are you sure you wish to clear all Highscores?</source>
         <translation>Möchtest du die Bestenliste wirklich ganz löschen?</translation>
+    </message>
+    <message>
+        <source>%1. empty</source>
+        <extracomment>A row of the list for a screen reader when its rank holds no one; %1 is the rank, 1 to 10.</extracomment>
+        <translation>%1. leer</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3</source>
+        <extracomment>A row of the list for a screen reader; %1 is the rank, 1 to 10, %2 the name, %3 the score.</extracomment>
+        <translation>%1. %2, %3</translation>
     </message>
 </context>
 <context>
@@ -323,6 +338,11 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
         <extracomment>For a screen reader; %1 is the score, %2 the rank it reaches in the highscore list, 1 to 10.</extracomment>
         <translation>Dein Ergebnis von %1 erreicht Platz %2 der Bestenliste.</translation>
     </message>
+    <message>
+        <source>Congratulations, place %1!</source>
+        <extracomment>For a screen reader, the title in plain words; %1 is the rank reached, 1 to 10.</extracomment>
+        <translation>Glückwunsch, Platz %1!</translation>
+    </message>
 </context>
 <context>
     <name>lumivorne::PlayPanel</name>
@@ -423,11 +443,6 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
         <translation>Noch keine Säule</translation>
     </message>
     <message>
-        <source>From top to bottom: %1, %2, %3</source>
-        <extracomment>A piece&apos;s colours; %1 to %3 are gem colours.</extracomment>
-        <translation>Von oben nach unten: %1, %2, %3</translation>
-    </message>
-    <message>
         <source>Notice</source>
         <translation>Hinweis</translation>
     </message>
@@ -447,19 +462,29 @@ Möchtest du zu unserer PayPal-Seite wechseln, auf der du den Betrag selbst wäh
         <translation>Fallende Säule von oben nach unten: %1, %2, %3; Spalte %4 von %5.</translation>
     </message>
     <message>
-        <source>Next: %1, %2, %3.</source>
-        <extracomment>Said after a new falling piece: the piece after it; %1 to %3 are gem colours, top to bottom.</extracomment>
-        <translation>Nächste: %1, %2, %3.</translation>
-    </message>
-    <message>
-        <source>Landed in column %1.</source>
-        <extracomment>Said as a piece comes to rest without a clear; %1 is its column counted from the left.</extracomment>
-        <translation>Gelandet in Spalte %1.</translation>
-    </message>
-    <message>
         <source>Score: %1, place %2 in the highscores.</source>
         <extracomment>Said at the end of a game whose score enters the highscores; %1 is the score as the window shows it, %2 the place it takes, 1 to 10.</extracomment>
         <translation>Punkte: %1, Platz %2 der Bestenliste.</translation>
+    </message>
+    <message>
+        <source>%1, column %2</source>
+        <extracomment>Said as a new piece starts falling: its colours (a list of three), then its column counted from the left.</extracomment>
+        <translation>%1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <extracomment>Said when the player asks for the piece after the falling one; %1 is its colours, top to bottom.</extracomment>
+        <translation>Nächste: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A piece&apos;s colours, top to bottom; %1 to %3 are gem colours.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>From top to bottom: %1</source>
+        <extracomment>%1 is a piece&apos;s colours, top to bottom.</extracomment>
+        <translation>Von oben nach unten: %1</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,11 @@
         <source>= Controls</source>
         <translation>= Commandes</translation>
     </message>
+    <message>
+        <source>N says the next piece.</source>
+        <extracomment>For a screen reader: the key that has it say the next piece.</extracomment>
+        <translation>N annonce la pièce suivante.</translation>
+    </message>
 </context>
 <context>
     <name>lumivorne::Donation</name>
@@ -184,6 +189,16 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
     <message>
         <source>Are you sure you wish to clear all Highscores?</source>
         <translation>Voulez-vous vraiment effacer tous les meilleurs scores&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1. empty</source>
+        <extracomment>A row of the list for a screen reader when its rank holds no one; %1 is the rank, 1 to 10.</extracomment>
+        <translation>%1. vide</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3</source>
+        <extracomment>A row of the list for a screen reader; %1 is the rank, 1 to 10, %2 the name, %3 the score.</extracomment>
+        <translation>%1. %2, %3</translation>
     </message>
 </context>
 <context>
@@ -323,6 +338,11 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
         <extracomment>For a screen reader; %1 is the score, %2 the rank it reaches in the highscore list, 1 to 10.</extracomment>
         <translation>Votre score de %1 prend la place %2 du palmarès.</translation>
     </message>
+    <message>
+        <source>Congratulations, place %1!</source>
+        <extracomment>For a screen reader, the title in plain words; %1 is the rank reached, 1 to 10.</extracomment>
+        <translation>Félicitations, rang %1&#xa0;!</translation>
+    </message>
 </context>
 <context>
     <name>lumivorne::PlayPanel</name>
@@ -423,11 +443,6 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
         <translation>Pas encore de pièce</translation>
     </message>
     <message>
-        <source>From top to bottom: %1, %2, %3</source>
-        <extracomment>A piece&apos;s colours; %1 to %3 are gem colours.</extracomment>
-        <translation>De haut en bas&#xa0;: %1, %2, %3</translation>
-    </message>
-    <message>
         <source>Notice</source>
         <translation>Annonce</translation>
     </message>
@@ -447,19 +462,29 @@ Voulez-vous être redirigé vers notre page PayPal, où vous pourrez choisir le 
         <translation>Pièce qui tombe, de haut en bas&#xa0;: %1, %2, %3&#xa0;; colonne %4 sur %5.</translation>
     </message>
     <message>
-        <source>Next: %1, %2, %3.</source>
-        <extracomment>Said after a new falling piece: the piece after it; %1 to %3 are gem colours, top to bottom.</extracomment>
-        <translation>Suivante&#xa0;: %1, %2, %3.</translation>
-    </message>
-    <message>
-        <source>Landed in column %1.</source>
-        <extracomment>Said as a piece comes to rest without a clear; %1 is its column counted from the left.</extracomment>
-        <translation>Posée en colonne %1.</translation>
-    </message>
-    <message>
         <source>Score: %1, place %2 in the highscores.</source>
         <extracomment>Said at the end of a game whose score enters the highscores; %1 is the score as the window shows it, %2 the place it takes, 1 to 10.</extracomment>
         <translation>Score&#xa0;: %1, place %2 du palmarès.</translation>
+    </message>
+    <message>
+        <source>%1, column %2</source>
+        <extracomment>Said as a new piece starts falling: its colours (a list of three), then its column counted from the left.</extracomment>
+        <translation>%1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <extracomment>Said when the player asks for the piece after the falling one; %1 is its colours, top to bottom.</extracomment>
+        <translation>Suivante&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A piece&apos;s colours, top to bottom; %1 to %3 are gem colours.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>From top to bottom: %1</source>
+        <extracomment>%1 is a piece&apos;s colours, top to bottom.</extracomment>
+        <translation>De haut en bas&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -72,7 +72,14 @@ PlayPanel::PlayPanel(QWidget* parent)
     field_->setObjectName(QStringLiteral("picGrid"));
     field_->move(22, 32);
     field_->setFocusPolicy(Qt::StrongFocus);
-    field_->onKey = [this](int qtKey) { emit fieldKey(qtKey); };
+    field_->onKey = [this](int qtKey) {
+        // N is a screen reader's key, of no use to the game.
+        if (qtKey == Qt::Key_N) {
+            AnnounceNext();
+            return;
+        }
+        emit fieldKey(qtKey);
+    };
 
     preview_ = new BufferedSurface(QSize(kTile, 3 * kTile), dpr_, this);
     preview_->setObjectName(QStringLiteral("picNext"));
@@ -178,7 +185,7 @@ void PlayPanel::DrawGrid(const Grid& grid, const Piece& current) {
                                         [](const Block& a, const Block& b) { return a.Colour == b.Colour; });
     const bool fresh = std::exchange(spawning_, false);
     AnnouncePiece(current, fresh, !sameColumn, !sameColours);
-    if (fresh) landedColumn_ = 0;
+    if (fresh) landedWithoutClear_ = false;
     falling_ = current;
     if (!sameColumn || !sameColours) AnnounceReadingChange(field_, QAccessible::DescriptionChanged);
     QPainter painter(&field_->Image());
@@ -212,7 +219,7 @@ void PlayPanel::DrawPreview(const Piece& next) {
     AnnounceReadingChange(preview_, QAccessible::DescriptionChanged);
 }
 
-void PlayPanel::ShowLanding(const Piece& landed) { landedColumn_ = landed[0].X + 1; }
+void PlayPanel::ShowLanding(const Piece&) { landedWithoutClear_ = true; }
 
 void PlayPanel::DrawClearedCell(int x, int y, std::int16_t colour) {
     {

@@ -70,6 +70,7 @@ private:
     QString ScoreReading() const;
     // What a screen reader says as it happens (play_panel_announcements.cpp).
     void AnnouncePiece(const Piece& current, bool fresh, bool moved, bool cycled);
+    void AnnounceNext();
     void AnnounceCounters(std::int16_t level, std::int32_t combos, std::int32_t score);
     void AnnounceNotice();
     void CopyTile(QPainter& painter, const QPixmap& sheet, int sourceX, QPointF target);
@@ -99,9 +100,8 @@ private:
     bool nextShown_ = false;
     // A preview drawn means that the field's next draw shows the piece spawned with it.
     bool spawning_ = false;
-    // Column (from 1) where the last piece came to rest, until the next piece says so; 0 when a
-    // clear has said more.
-    int landedColumn_ = 0;
+    // The last piece came to rest, and no clear has been said since.
+    bool landedWithoutClear_ = false;
     // Of the game that ended last: its place in the highscores, 0 for none.
     std::int16_t highscoreRank_ = 0;
     LiveAnnouncer* announcer_ = nullptr;

@@ -13,25 +13,17 @@ namespace lumivorne {
 
 using Urgency = LiveAnnouncer::Urgency;
 
-// Called before the field takes the piece: falling_ is still the one drawn before.
+// Called before the field takes the piece: falling_ is still the one drawn before. What is said
+// while the piece falls stays short, so that a quick player does not hear the reader fall behind.
 void PlayPanel::AnnouncePiece(const Piece& current, bool fresh, bool moved, bool cycled) {
     if (!LiveAnnouncer::Listening() || !Spawned(current)) return;
-    if (fresh) {
-        //: Said after a new falling piece: the piece after it; %1 to %3 are gem colours, top to bottom.
-        QString text =
-            FallingPieceReading(current) + u' ' +
-            tr("Next: %1, %2, %3.").arg(GemName(next_[0].Colour), GemName(next_[1].Colour), GemName(next_[2].Colour));
-        Urgency urgency = Urgency::Polite;
-        if (landedColumn_ > 0) {
-            // In one breath with the piece that follows at once, which would cut it short; and at
-            // once, as what was said of the piece before is old news.
-            //: Said as a piece comes to rest without a clear; %1 is its column counted from the left.
-            text = tr("Landed in column %1.").arg(landedColumn_) + u' ' + text;
-            urgency = Urgency::Assertive;
-        }
-        announcer_->Announce(text, urgency);
-    } else if (moved && cycled) {
-        announcer_->Announce(FallingPieceReading(current), Urgency::Polite);
+    if (fresh || (moved && cycled)) {
+        // A piece that follows a landing at once makes what was said of the one before old news;
+        // after a clear it waits for the points to be said.
+        const Urgency urgency = fresh && landedWithoutClear_ ? Urgency::Assertive : Urgency::Polite;
+        //: Said as a new piece starts falling: its colours (a list of three), then its column counted
+        //: from the left.
+        announcer_->Announce(tr("%1, column %2").arg(ColoursReading(current)).arg(current[0].X + 1), urgency);
     } else if (moved) {
         //: Said as the falling piece moves; %1 is its column counted from the left.
         announcer_->Announce(tr("Column %1.").arg(current[0].X + 1), Urgency::Polite);
@@ -40,11 +32,20 @@ void PlayPanel::AnnouncePiece(const Piece& current, bool fresh, bool moved, bool
     }
 }
 
+// Said when the player asks (N), not with every piece: the routine announcements stay short.
+void PlayPanel::AnnounceNext() {
+    if (!LiveAnnouncer::Listening()) return;
+    //: Said when the player asks for the piece after the falling one; %1 is its colours, top to
+    //: bottom.
+    announcer_->Announce(nextShown_ ? tr("Next: %1").arg(ColoursReading(next_)) : tr("No piece yet"),
+                         Urgency::Assertive);
+}
+
 void PlayPanel::AnnounceCounters(std::int16_t level, std::int32_t combos, std::int32_t score) {
-    // Every clear raises the combos; a new game sets them back to nought. A clear says more than
-    // the landing that brought it, which goes unsaid.
+    // Every clear raises the combos; a new game sets them back to nought. The piece that follows
+    // a clear must not cut its points short.
     const bool cleared = combos > shownCombos_;
-    if (cleared) landedColumn_ = 0;
+    if (cleared) landedWithoutClear_ = false;
     if (LiveAnnouncer::Listening() && cleared) {
         //: Said as gems clear; %1 is the points the clear brought.
         QString text = tr("Cleared for %1 points.").arg(CounterText(score - shownScore_)) + u' ' + CombosReading();

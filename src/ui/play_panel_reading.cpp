@@ -56,14 +56,14 @@ QString PlayPanel::FallingPieceReading(const Piece& piece) {
 }
 
 QString PlayPanel::ColoursReading(const Piece& piece) {
-    //: A piece's colours; %1 to %3 are gem colours.
-    return tr("From top to bottom: %1, %2, %3")
-        .arg(GemName(piece[0].Colour), GemName(piece[1].Colour), GemName(piece[2].Colour));
+    //: A piece's colours, top to bottom; %1 to %3 are gem colours.
+    return tr("%1, %2, %3").arg(GemName(piece[0].Colour), GemName(piece[1].Colour), GemName(piece[2].Colour));
 }
 
 QString PlayPanel::PreviewDescription() const {
     if (!nextShown_) return tr("No piece yet");
-    return ColoursReading(next_);
+    //: %1 is a piece's colours, top to bottom.
+    return tr("From top to bottom: %1").arg(ColoursReading(next_));
 }
 
 QString PlayPanel::LevelReading() const {

@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <set>
@@ -287,39 +289,47 @@ TEST(Accessibility, TheHowToPlayPicturesSayWhereTheirGemsLie) {
     }
 }
 
-TEST(Accessibility, TheHighscoresReadAsATableRowByRow) {
+TEST(Accessibility, TheHighscoresReadRowByRowFromTheBest) {
+    const ScopedLocale english(QLocale::English, QLocale::UnitedStates);
     WindowRig rig;
     rig.tables.HighscoreTable.StoreHighscore("Ada", HighscoreClaim{1, 1230});
+    // A name reads as typed, never as markup.
+    rig.tables.HighscoreTable.StoreHighscore("<b>Bo</b>", HighscoreClaim{2, 900});
     HighscoresWindow list(rig.tables.HighscoreTable, rig.audio, &rig.window);
     list.show();
 
-    QAccessibleInterface* table = nullptr;
-    QAccessibleInterface* window = Reading(&list);
-    for (int i = 0; i < window->childCount(); ++i) {
-        QAccessibleInterface* part = window->child(i);
-        // Each label of the list is read once, in the table.
-        EXPECT_EQ(qobject_cast<QLabel*>(part->object()), nullptr)
-            << part->object()->objectName().toStdString() << " read outside the table";
-        if (part->role() == QAccessible::Table) table = part;
-    }
-    ASSERT_NE(table, nullptr);
-    QAccessibleTableInterface* rows = table->tableInterface();
-    ASSERT_NE(rows, nullptr);
-    EXPECT_EQ(rows->rowCount(), HighscoreTable::kRanks);
-    ASSERT_EQ(rows->columnCount(), 3);
-    // An empty rank shows a dash and no score.
-    const QString headers[] = {QStringLiteral("Pos."), QStringLiteral("Name:"), QStringLiteral("Score:")};
-    const QString first[] = {QStringLiteral("01."), QStringLiteral("Ada"), QLocale().toString(1230)};
-    const QString last[] = {QStringLiteral("10."), QStringLiteral("-"), QString()};
-    for (int column = 0; column < 3; ++column) {
-        EXPECT_EQ(Text(rows->columnDescription(column)), Text(headers[column]));
-        EXPECT_EQ(Text(Name(rows->cellAt(0, column))), Text(first[column]));
-        EXPECT_EQ(Text(Name(rows->cellAt(HighscoreTable::kRanks - 1, column))), Text(last[column]));
-        QAccessibleTableCellInterface* cell = rows->cellAt(0, column)->tableCellInterface();
-        ASSERT_NE(cell, nullptr);
-        EXPECT_EQ(cell->rowIndex(), 0);
-        EXPECT_EQ(cell->columnIndex(), column);
-        EXPECT_EQ(rows->cellAt(0, column)->parent(), table);
+    QList<QAccessibleInterface*> rows;
+    Walk(Reading(&list), [&rows](QAccessibleInterface* part) {
+        // Each label of the list is read once, in its row.
+        const QString name = part->object() != nullptr ? part->object()->objectName() : QString();
+        for (const char* label : {"lblPosition(", "lblNames(", "lblScore("})
+            EXPECT_FALSE(name.startsWith(QLatin1String(label))) << Text(name) << " read outside its row";
+        if (part->role() == QAccessible::ListItem) rows.append(part);
+    });
+    ASSERT_EQ(rows.size(), HighscoreTable::kRanks);
+    const struct {
+        int row;
+        const char* reading;
+    } readings[] = {{0, "1. Ada, 1,230"}, {1, "2. <b>Bo</b>, 900"}, {9, "10. empty"}};
+    for (const auto& expected : readings) EXPECT_EQ(Text(Name(rows.at(expected.row))), expected.reading);
+
+    // The best row has the keys as the list opens; the arrows step through the rows, and Tab
+    // through them on to the buttons.
+    QList<QObject*> stops;
+    for (QAccessibleInterface* row : rows) stops.append(row->object());
+    stops.append(list.findChild<QPushButton*>(QStringLiteral("cmdReset")));
+    EXPECT_EQ(list.focusWidget(), stops.at(0));
+    const struct {
+        int from;
+        Qt::Key key;
+        int to;
+    } steps[] = {{0, Qt::Key_Up, 0},  {0, Qt::Key_Down, 1}, {1, Qt::Key_Up, 0},
+                 {0, Qt::Key_Tab, 1}, {9, Qt::Key_Down, 9}, {9, Qt::Key_Tab, 10}};
+    for (const auto& step : steps) {
+        auto* from = static_cast<QWidget*>(stops.at(step.from));
+        from->setFocus();
+        QTest::keyClick(from, step.key);
+        EXPECT_EQ(list.focusWidget(), stops.at(step.to)) << step.from << " then key " << step.key;
     }
 }
 
@@ -334,6 +344,39 @@ TEST(Accessibility, TheNewHighscoreSaysTheScoreAndRankItIsFor) {
                                      .arg(QLocale().toString(1230))
                                      .arg(3);
         EXPECT_EQ(Text(Description(Reading(&dialog))), Text(expected));
+    }
+}
+
+// Orca passes over a dialog's label of fewer than three words: a short label that tells
+// something reads in more, with what goes with it.
+TEST(Accessibility, TheShortLabelsOfTheDialogsReadInWordsAScreenReaderKeeps) {
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.name);
+        const ScopedLanguage inLanguage(language);
+        WindowRig rig;
+        ControlsWindow controls(&rig.window);
+        NewHighscoreDialog congratulations(rig.tables.HighscoreTable, rig.audio, HighscoreClaim{3, 1230}, &rig.window);
+        auto label = [](QWidget* window, const QString& name) { return window->findChild<QLabel*>(name); };
+        // A label, and what its reading must hold besides its own text.
+        std::vector<std::pair<QLabel*, QString>> labels{{label(&congratulations, QStringLiteral("lblTitle")), "3"}};
+        const struct {
+            const char* key;
+            const char* action;
+            int count;
+        } keyLines[] = {{"lblKey(%1)", "lblAction(%1)", 7}, {"lblShortcut(%1)", "lblShortcutAction(%1)", 4}};
+        for (const auto& line : keyLines) {
+            for (int i = 0; i < line.count; ++i) {
+                labels.emplace_back(label(&controls, QString::fromLatin1(line.action).arg(i)),
+                                    label(&controls, QString::fromLatin1(line.key).arg(i))->text());
+            }
+        }
+        for (const auto& [shown, with] : labels) {
+            ASSERT_NE(shown, nullptr);
+            const QString reading = Name(Reading(shown));
+            EXPECT_GE(reading.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size(), 3)
+                << Text(reading);
+            EXPECT_TRUE(reading.contains(with)) << Text(reading) << " without " << Text(with);
+        }
     }
 }
 

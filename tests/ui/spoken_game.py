@@ -18,27 +18,24 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-# What the scripted game must be heard to say, in each language it is played in.
+# What the scripted game must be heard to say, in each language it is played in. What is said
+# as a piece falls stays that short: a longer text would not match.
 EXPECTED = {
     "en": [
-        ("the new piece with the next", r"Falling piece from top to bottom: \w+, \w+, \w+; column 3 of 6\. "
-                                        r"Next: \w+, \w+, \w+\."),
+        ("the new piece", r"\w+, \w+, \w+, column 3"),
         ("a move", r"Column 3\."),
+        ("the next piece, asked for", r"Next: \w+, \w+, \w+"),
         ("a clear with its points", r"Cleared for 30 points\. Combos: 1"),
         ("the pause", r"Game paused\. P resumes it\."),
-        ("a landing with the new piece", r"Landed in column 3\. Falling piece from top to bottom: \w+, \w+, \w+; "
-                                         r"column 3 of 6\. Next: \w+, \w+, \w+\."),
         ("game over with the score and the rank",
          r"Game over\. New Game \(F2\) starts another\. Score: 30, place 1 in the highscores\."),
     ],
     "de": [
-        ("the new piece with the next", r"Fallende Säule von oben nach unten: \w+, \w+, \w+; Spalte 3 von 6\. "
-                                        r"Nächste: \w+, \w+, \w+\."),
+        ("the new piece", r"\w+, \w+, \w+, Spalte 3"),
         ("a move", r"Spalte 3\."),
+        ("the next piece, asked for", r"Nächste: \w+, \w+, \w+"),
         ("a clear with its points", r"Abgeräumt: 30 Punkte\. Kombos: 1"),
         ("the pause", r"Spiel pausiert\. P setzt es fort\."),
-        ("a landing with the new piece", r"Gelandet in Spalte 3\. Fallende Säule von oben nach unten: \w+, \w+, \w+; "
-                                         r"Spalte 3 von 6\. Nächste: \w+, \w+, \w+\."),
         ("game over with the score and the rank",
          r"Spiel vorbei\. Neues Spiel \(F2\) startet das nächste\. Punkte: 30, Platz 1 der Bestenliste\."),
     ],

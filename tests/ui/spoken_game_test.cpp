@@ -35,7 +35,7 @@ void Press(WindowRig& rig, std::uint64_t time, Qt::Key key) {
     });
 }
 
-TEST(SpokenGame, APieceAMoveAClearAPauseALandingAndTheEnd) {
+TEST(SpokenGame, APieceAMoveTheNextAClearAPauseAndTheEnd) {
     if (qEnvironmentVariableIsEmpty("LUMIVORNE_LISTENER")) GTEST_SKIP() << "needs spoken_game.py listening";
     // In the player's language, as the program chooses it.
     const GameTranslation translation(QLocale().uiLanguages(), {QStringLiteral(LUMIVORNE_BUILD_TRANSLATIONS)});
@@ -46,8 +46,7 @@ TEST(SpokenGame, APieceAMoveAClearAPauseALandingAndTheEnd) {
     ASSERT_TRUE(QAccessible::isActive()) << "no accessibility bus";
     LetTheListenerRead();
 
-    // The first piece, in column 3, with the next; then purple, left and back right: a move to
-    // column 3.
+    // The first piece, in column 3; then purple, left and back right: a move to column 3.
     rig.host.At(0, LetTheListenerRead);
     rig.SetPiece(4);
     Press(rig, 6, Qt::Key_Left);
@@ -56,12 +55,15 @@ TEST(SpokenGame, APieceAMoveAClearAPauseALandingAndTheEnd) {
     // Dropped, the three purples clear: 30 points, heard during the clearing hold.
     Press(rig, 10, Qt::Key_End);
     rig.host.At(100, LetTheListenerRead);
+    // The next piece, asked for.
+    Press(rig, 500, Qt::Key_N);
+    rig.host.At(501, LetTheListenerRead);
     Press(rig, 1000, Qt::Key_P);
     rig.host.At(1001, LetTheListenerRead);
     Press(rig, 1002, Qt::Key_P);
     rig.host.At(1003, LetTheListenerRead);
-    // The piece drops onto a column that reaches the top, in colours that make no run: a landing
-    // with the piece after it, then the game ends, its 30 points first in the highscores.
+    // The piece drops onto a column that reaches the top, in colours that make no run: it lands,
+    // and the game ends, its 30 points first in the highscores.
     rig.host.At(1004, [&rig] {
         testing::ChangePosition(rig.window.CurrentGame(), [](GameState& state) {
             const std::int16_t colours[] = {4, 5, 6};

@@ -2,6 +2,7 @@
 #include "ui/windows/controls_window.h"
 
 #include <QLabel>
+#include <QList>
 #include <tuple>
 
 #include "ui/widgets/fonts.h"
@@ -32,6 +33,9 @@ ControlsWindow::ControlsWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Controls"));
     setFont(WindowFont());
     setFixedSize(357, 209);
+    // A key the window does not show: all it does is speak, through a screen reader.
+    //: For a screen reader: the key that has it say the next piece.
+    setAccessibleDescription(tr("N says the next piece."));
 
     for (const auto& [name, text, at] :
          {std::tuple{"lblHeading(0)", QT_TR_NOOP("Standard Controls:"), QPoint(16, 16)},
@@ -63,10 +67,16 @@ ControlsWindow::ControlsWindow(QWidget* parent) : QDialog(parent) {
         {"lblShortcut(3)", "F12", {224, 88}, kShortcutKey},
         {"lblShortcutAction(3)", QT_TR_NOOP("= Controls"), {256, 88}, {}},
     };
+    QList<QLabel*> placed;
     for (const Line& line : lines) {
         QLabel* label = PlaceLabel(this, line.name, tr(line.text), QRect(line.at, QSize()));
         if (line.colour.isValid()) SetTextColour(label, line.colour);
+        placed.append(label);
     }
+    // Each key comes just before what it does, which reads with the key: a screen reader passes
+    // over a window's label of fewer than three words, as most keys are.
+    for (qsizetype i = 0; i + 1 < placed.size(); i += 2)
+        placed[i + 1]->setAccessibleName(placed[i]->text() + u' ' + placed[i + 1]->text());
 }
 
 }  // namespace lumivorne

@@ -8,7 +8,7 @@
 #include "host/message_box.h"
 #include "ui/widgets/counter_text.h"
 #include "ui/widgets/fonts.h"
-#include "ui/widgets/label_table.h"
+#include "ui/widgets/readable_rows.h"
 #include "ui/widgets/window_labels.h"
 #include "ui/windows/window_keys.h"
 
@@ -48,7 +48,6 @@ HighscoresWindow::HighscoresWindow(HighscoreTable& table, SoundEffects& audio, Q
     setFixedSize(357, 252);
 
     const QFont headerFont = UnderlinedFont(this);
-    QList<QLabel*> headerLabels;
     QList<QList<QLabel*>> rows;
     const struct {
         int index;
@@ -60,7 +59,6 @@ HighscoresWindow::HighscoresWindow(HighscoreTable& table, SoundEffects& audio, Q
                                    QRect(header.x, 16, 0, 0));
         label->setFont(headerFont);
         label->adjustSize();
-        headerLabels.append(label);
     }
 
     for (int i = 0; i < HighscoreTable::kRanks; ++i) {
@@ -79,8 +77,8 @@ HighscoresWindow::HighscoresWindow(HighscoreTable& table, SoundEffects& audio, Q
         }
         rows.append({position, nameLabels_[i], scoreLabels_[i]});
     }
-    // A screen reader reads the list a row at a time, not as thirty separate labels.
-    new LabelTable(this, tr("Highscores"), headerLabels, rows);
+    // A screen reader steps through the list a row at a time, not through thirty separate labels.
+    rows_ = new ReadableRows(this, tr("Highscores"), rows, [this](int row) { return RowReading(row); });
 
     resetButton_ = AddButton(this, "cmdReset", tr("Reset"), QRect(16, 216, 89, 25));
     auto* closeButton = AddButton(this, "cmdClose", tr("Close"), QRect(256, 216, 89, 25));
@@ -90,7 +88,8 @@ HighscoresWindow::HighscoresWindow(HighscoreTable& table, SoundEffects& audio, Q
     closeButton->setDefault(true);
     connect(resetButton_, &QPushButton::clicked, this, &HighscoresWindow::Reset);
     connect(closeButton, &QPushButton::clicked, this, &HighscoresWindow::CloseCommand);
-    closeButton->setFocus();
+    // The list first, so that a screen reader reads it as the window opens.
+    rows_->Row(0)->setFocus();
 }
 
 // Filled on the first show rather than the first activation: a window manager may open the
@@ -106,16 +105,25 @@ void HighscoresWindow::showEvent(QShowEvent* event) {
 void HighscoresWindow::FillHighscores() {
     for (int rank = 1; rank <= HighscoreTable::kRanks; ++rank) {
         const HighscoreEntry& entry = table_.Entry(rank);
-        ShowName(rank - 1, entry.Name.empty() ? QStringLiteral("-") : QString::fromStdString(entry.Name));
+        ShowName(rank - 1, QString::fromStdString(entry.Name));
         scoreLabels_[rank - 1]->setText(GroupedNumber(entry.Score));
     }
     if (table_.Entry(1).Name.empty()) resetButton_->setEnabled(false);
 }
 
-// The label shows as much of the name as fits; the table keeps it whole.
+// The label shows as much of the name as fits, a dash for none; a screen reader hears it whole.
 void HighscoresWindow::ShowName(int index, const QString& name) {
+    names_[index] = name;
     QLabel* label = nameLabels_[index];
-    label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, kScoreX - kNameX - kNameGap));
+    label->setText(name.isEmpty() ? QStringLiteral("-")
+                                  : label->fontMetrics().elidedText(name, Qt::ElideRight, kScoreX - kNameX - kNameGap));
+}
+
+QString HighscoresWindow::RowReading(int index) const {
+    //: A row of the list for a screen reader when its rank holds no one; %1 is the rank, 1 to 10.
+    if (names_[index].isEmpty()) return tr("%1. empty").arg(index + 1);
+    //: A row of the list for a screen reader; %1 is the rank, 1 to 10, %2 the name, %3 the score.
+    return tr("%1. %2, %3").arg(index + 1).arg(names_[index], scoreLabels_[index]->text());
 }
 
 void HighscoresWindow::Reset() {
@@ -126,10 +134,11 @@ void HighscoresWindow::Reset() {
     if (self == nullptr) return;
     if (yes) {
         for (int i = 0; i < HighscoreTable::kRanks; ++i) {
-            ShowName(i, QStringLiteral("-"));
+            ShowName(i, QString());
             scoreLabels_[i]->setText(QStringLiteral("0"));
         }
         table_.ClearHighscores();
+        rows_->Reread();
     }
     resetButton_->setEnabled(false);
 }

@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace lumivorne {
 
+class ReadableRows;
+
 // frmHighscores: the ten entries of the table, with Reset and Close. Deleted when it closes.
 class HighscoresWindow : public QDialog {
     Q_OBJECT
@@ -24,6 +26,7 @@ protected:
 private:
     void FillHighscores();
     void ShowName(int index, const QString& name);
+    QString RowReading(int index) const;
     void Reset();
     void CloseCommand();
 
@@ -33,7 +36,10 @@ private:
     // window later never refills them.
     bool filled_ = false;
     std::array<QLabel*, HighscoreTable::kRanks> nameLabels_{};
+    // The names whole, as a screen reader hears them; empty for a rank that holds no one.
+    std::array<QString, HighscoreTable::kRanks> names_{};
     std::array<QLabel*, HighscoreTable::kRanks> scoreLabels_{};
+    ReadableRows* rows_ = nullptr;
     QPushButton* resetButton_ = nullptr;
 };
 

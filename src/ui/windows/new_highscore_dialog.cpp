@@ -35,6 +35,10 @@ NewHighscoreDialog::NewHighscoreDialog(HighscoreTable& table, SoundEffects& audi
     titleLabel_->setFont(titleFont);
     titleLabel_->setAlignment(Qt::AlignCenter);
     titleLabel_->setGeometry(16, 24, 321, 25);
+    // Read in plain words: a screen reader passes over a dialog's label of fewer than three, as
+    // the title is in English.
+    //: For a screen reader, the title in plain words; %1 is the rank reached, 1 to 10.
+    titleLabel_->setAccessibleName(tr("Congratulations, place %1!").arg(claim.Rank));
 
     auto* prompt = new QLabel(
         tr("You have achieved a new highscore! Please enter your name in below to be added to the 'elite' list:"),
