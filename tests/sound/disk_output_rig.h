@@ -84,6 +84,13 @@ private:
     std::vector<std::string> lines_;
 };
 
+// The lines one to a line, to show with a failure.
+inline std::string Joined(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) joined += line + "\n";
+    return joined;
+}
+
 constexpr int kRate = 44100;
 constexpr std::uintmax_t kBytesPerSecond = kRate * 4;
 // A quiet piano note peaks near 1000.

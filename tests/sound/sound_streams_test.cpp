@@ -20,12 +20,6 @@ using namespace std::chrono_literals;
 using testing::kAudible;
 using testing::kBytesPerSecond;
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string joined;
-    for (const std::string& line : lines) joined += line + "\n";
-    return joined;
-}
-
 using SoundStreamsTest = testing::DiskOutputTest;
 
 TEST_F(SoundStreamsTest, MusicAndEffectsAreHeardAndMusicOffIsSilence) {
@@ -95,7 +89,7 @@ TEST_F(SoundStreamsTest, MissingAndBrokenFilesLeaveTheGameSilentWithOneLineEach)
         EXPECT_EQ(calls_.Size(), 0u) << "every track tried once, and no more";
     }
     const std::vector<std::string> lines = faults.Lines();
-    const std::string errors = Joined(lines);
+    const std::string errors = testing::Joined(lines);
     // track00 corrupt, track01 to track03 missing, m_click.wav missing (played twice, told once).
     EXPECT_EQ(lines.size(), 5U) << errors;
     EXPECT_NE(errors.find("track00.mid is not a MIDI file"), std::string::npos) << errors;
@@ -117,7 +111,7 @@ TEST_F(SoundStreamsTest, ABrokenRenderingGivesWayToItsMidiFile) {
         EXPECT_GT(PeakOfNext(kBytesPerSecond), kAudible) << "the title, synthesized";
     }
     const std::vector<std::string> lines = faults.Lines();
-    const std::string errors = Joined(lines);
+    const std::string errors = testing::Joined(lines);
     EXPECT_EQ(lines.size(), 1U) << errors;
     EXPECT_NE(errors.find("track00.flac"), std::string::npos) << errors;
 }
@@ -138,7 +132,7 @@ TEST_F(SoundStreamsTest, WithoutASoundFontEffectsStillPlay) {
         EXPECT_GT(PeakOfNext(kBytesPerSecond / 10), kAudible) << "the effect";
     }
     const std::vector<std::string> lines = faults.Lines();
-    const std::string errors = Joined(lines);
+    const std::string errors = testing::Joined(lines);
     EXPECT_EQ(lines.size(), 1U) << errors;
     EXPECT_NE(errors.find("missing.sf2"), std::string::npos) << errors;
 }
@@ -157,7 +151,7 @@ TEST_F(SoundStreamsTest, WithoutASoundDeviceTheGameRunsSilent) {
         calls_.RunAll();
     }
     const std::vector<std::string> lines = faults.Lines();
-    const std::string errors = Joined(lines);
+    const std::string errors = testing::Joined(lines);
     EXPECT_EQ(lines.size(), 1U) << errors;
 }
 

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sound on a real PulseAudio and a real PipeWire, each with a null sink in a scratch folder,
+// that go away under the game and come back: the threads of the server's library, the keeper and
+// ours meet here, which the ThreadSanitizer build checks.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "core/sound_director.h"
+#include "disk_output_rig.h"
+#include "sound/sound_streams.h"
+#include "test_audio_files.h"
+
+extern char** environ;
+
+namespace lumivorne {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+struct Server {
+    const char* driver;
+    // Started in a shell, in a session of its own that is killed whole.
+    const char* command;
+    // What must be installed, and the socket that says it listens.
+    std::vector<std::string> tools;
+    const char* socket;
+};
+
+const Server kPulseAudio{"pulseaudio",
+                         "exec pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit "
+                         "--load=module-null-sink --load=module-native-protocol-unix --log-target=stderr 2>/dev/null",
+                         {"pulseaudio"},
+                         "pulse/native"};
+// WirePlumber links the game's streams to the sink; it wants a session bus of its own.
+const Server kPipeWire{"pipewire",
+                       "exec dbus-run-session -- sh -c 'pipewire & sleep 0.5; wireplumber & wait' >/dev/null 2>&1",
+                       {"pipewire", "wireplumber", "dbus-run-session"},
+                       "pipewire-0"};
+
+constexpr const char* kPipeWireSink = R"(context.properties = { default.clock.rate = 48000 }
+context.objects = [
+  { factory = adapter
+    args = { factory.name = support.null-audio-sink node.name = "null" media.class = Audio/Sink
+             object.linger = true audio.position = [ FL FR ] audio.rate = 48000 } }
+]
+)";
+
+bool Installed(const std::string& tool) {
+    const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find(':', start), path.size());
+        if (fs::exists(fs::path(path.substr(start, end - start)) / tool)) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+class ServerStreamsTest : public ::testing::TestWithParam<Server> {
+protected:
+    void SetUp() override {
+        for (const std::string& tool : GetParam().tools) {
+            if (!Installed(tool)) GTEST_SKIP() << tool << " is not installed (scripts/install-deps installs it)";
+        }
+        char pattern[] = "/tmp/lumivorne-server-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        room_ = pattern;
+        const fs::path config = room_ / "config/pipewire/pipewire.conf.d";
+        fs::create_directories(config);
+        std::ofstream(config / "null-sink.conf") << kPipeWireSink;
+        fs::create_directories(room_ / "home");
+        setenv("XDG_RUNTIME_DIR", room_.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (room_ / "config").c_str(), 1);
+        setenv("HOME", (room_ / "home").c_str(), 1);
+        setenv("SDL_AUDIODRIVER", GetParam().driver, 1);
+        for (const char* name : {"PULSE_SERVER", "PULSE_RUNTIME_PATH", "PIPEWIRE_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS"})
+            unsetenv(name);
+        testing::WriteAudioFolder((room_ / "audio").string(), 20000);
+    }
+    void TearDown() override {
+        StopServer();
+        if (!room_.empty()) fs::remove_all(room_);
+    }
+
+    void StartServer() {
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+        const char* argv[] = {"sh", "-c", GetParam().command, nullptr};
+        ASSERT_EQ(posix_spawn(&server_, "/bin/sh", nullptr, &attributes, const_cast<char**>(argv), environ), 0);
+        posix_spawnattr_destroy(&attributes);
+        Eventually([&] { return fs::exists(room_ / GetParam().socket); }, "the server's socket");
+    }
+    void StopServer() {
+        if (server_ <= 0) return;
+        kill(-server_, SIGKILL);
+        waitpid(server_, nullptr, 0);
+        server_ = 0;
+        fs::remove(room_ / GetParam().socket);
+    }
+    // Runs the posted calls, as the event loop would, until it holds: a wait that lasts half a
+    // minute has hung.
+    template <typename Condition>
+    void Eventually(Condition condition, const std::string& what) {
+        const auto giveUp = std::chrono::steady_clock::now() + 30s;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > giveUp) FAIL() << "never: " << what;
+            calls_.RunFor(50ms);
+        }
+    }
+
+    fs::path room_;
+    pid_t server_ = 0;
+    testing::CallQueue calls_;
+    testing::FaultLines faults_;
+};
+
+TEST_P(ServerStreamsTest, MusicAndEffectsPlayAndComeBackAfterTheServerRestarts) {
+    StartServer();
+    {
+        SoundStreams output(calls_.Poster(), faults_.Reporting());
+        SoundDirector sound(output, output.Music(), (room_ / "audio").string());
+        ASSERT_TRUE(output.WaitUntilOpen()) << testing::Joined(faults_.Lines());
+        const auto musicFlows = [&] {
+            const std::uint64_t filled = output.Music().BuffersFilled();
+            return [&output, filled] { return output.Music().BuffersFilled() > filled + 2; };
+        };
+        const auto effectHeard = [&] {
+            const auto before = output.Effects().LastBegun();
+            sound.PlayEffect(Effect::Combo);
+            return [&output, before] { return output.Effects().LastBegun() > before; };
+        };
+        Eventually(musicFlows(), "the music on the server");
+        Eventually(effectHeard(), "an effect on the server");
+
+        StopServer();
+        Eventually([&] { return !faults_.Lines().empty(); }, "the sound going away");
+        StartServer();
+        Eventually([&] { return faults_.Lines().size() >= 2; }, "the sound coming back");
+        Eventually(musicFlows(), "the music on the new server");
+        Eventually(effectHeard(), "an effect on the new server");
+    }
+    EXPECT_EQ(faults_.Lines(),
+              (std::vector<std::string>{"the sound device went away, opening it again", "the sound is back"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, ServerStreamsTest, ::testing::Values(kPulseAudio, kPipeWire),
+                         [](const auto& info) { return std::string(info.param.driver); });
+
+}  // namespace
+}  // namespace lumivorne
