@@ -152,8 +152,15 @@ TEST_P(ServerStreamsTest, MusicAndEffectsPlayAndComeBackAfterTheServerRestarts) 
         Eventually(musicFlows(), "the music on the new server");
         Eventually(effectHeard(), "an effect on the new server");
     }
-    EXPECT_EQ(faults_.Lines(),
-              (std::vector<std::string>{"the sound device went away, opening it again", "the sound is back"}));
+    // Each loss is said once and each return once. On Debian 13 (SDL 2.32) the game has now and
+    // then lost its stream a second time soon after the first return, and come back again.
+    const std::vector<std::string> lines = faults_.Lines();
+    ASSERT_FALSE(lines.empty());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i], i % 2 == 0 ? "the sound device went away, opening it again" : "the sound is back")
+            << testing::Joined(lines);
+    }
+    EXPECT_EQ(lines.size() % 2, 0U) << testing::Joined(lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ServerStreamsTest, ::testing::Values(kPulseAudio, kPipeWire),
