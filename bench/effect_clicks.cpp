@@ -2,23 +2,31 @@
 // Plays the click effect through the game's sound output at irregular moments and prints, for
 // each, the steady clock (CLOCK_MONOTONIC) in nanoseconds just before PlayFile. bench/sound_servers.py
 // records the sound server's mix at the same time and times each click's arrival there.
-//   effect_clicks AUDIO_FOLDER COUNT [FRAMES RATE]   (FRAMES and RATE replace the game's own choice)
-// No music plays: a click then stands out against silence.
+//   effect_clicks AUDIO_FOLDER COUNT [FRAMES RATE] [--music TRACK]
+// FRAMES and RATE replace the game's own choice. Without --music no music plays; with it, TRACK
+// (a silent one, so that a click stands out) plays throughout on the music's stream, as the
+// game's music does beside its effects.
 #include <SDL.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
-#include <thread>
 
+#include "gui_thread_stand_in.h"
 #include "sound/sound_streams.h"
 
 int main(int argc, char** argv) {
     using namespace std::chrono_literals;
+    std::string music;
+    if (argc >= 5 && std::strcmp(argv[argc - 2], "--music") == 0) {
+        music = argv[argc - 1];
+        argc -= 2;
+    }
     if (argc != 3 && argc != 5) {
-        std::fprintf(stderr, "usage: effect_clicks AUDIO_FOLDER COUNT [FRAMES RATE]\n");
+        std::fprintf(stderr, "usage: effect_clicks AUDIO_FOLDER COUNT [FRAMES RATE] [--music TRACK]\n");
         return 2;
     }
     const std::string click = std::string(argv[1]) + "/sounds/m_click.wav";
@@ -28,14 +36,15 @@ int main(int argc, char** argv) {
         settings.bufferFrames = std::atoi(argv[3]);
         settings.sampleRate = std::atoi(argv[4]);
     }
-    // The music never starts here: what the output posts for it can be dropped.
-    lumivorne::SoundStreams output([](std::function<void()>) {}, settings);
+    CallQueue calls;
+    lumivorne::SoundStreams output([&calls](std::function<void()> call) { calls.Post(std::move(call)); }, settings);
     if (!output.WaitUntilOpen()) return 1;
+    if (!music.empty()) output.Music().Play(music, lumivorne::Repeat::Forever);
     std::printf("driver %s, %d frames at %d Hz\n", SDL_GetCurrentAudioDriver(), output.BufferFrames(),
                 output.SampleRate());
     // Loads the click and settles the stream before the first click is timed.
     output.PlayFile(click);
-    std::this_thread::sleep_for(1s);
+    calls.RunFor(1s);
     std::mt19937 random(3);
     for (int i = 0; i < count; ++i) {
         const auto at = std::chrono::steady_clock::now().time_since_epoch();
@@ -44,7 +53,7 @@ int main(int argc, char** argv) {
                     static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(at).count()));
         std::fflush(stdout);
         // Far apart, each click over before the next; irregular, so none keeps a phase against the buffers.
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(300, 500)(random)));
+        calls.RunFor(std::chrono::milliseconds(std::uniform_int_distribution<int>(300, 500)(random)));
     }
     return 0;
 }

@@ -5,48 +5,18 @@
 // heard there.
 //   music_switch AUDIO_FOLDER COUNT
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <random>
 #include <string>
 
+#include "gui_thread_stand_in.h"
 #include "sound/sound_streams.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Stands in for the GUI thread: the calls the output's threads post run here, in order.
-class CallQueue {
-public:
-    void Post(std::function<void()> call) {
-        {
-            std::lock_guard lock(mutex_);
-            calls_.push_back(std::move(call));
-        }
-        posted_.notify_one();
-    }
-    void RunFor(std::chrono::milliseconds span) {
-        const auto until = Clock::now() + span;
-        std::unique_lock lock(mutex_);
-        while (posted_.wait_until(lock, until, [this] { return !calls_.empty(); })) {
-            std::function<void()> call = std::move(calls_.front());
-            calls_.pop_front();
-            lock.unlock();
-            call();
-            lock.lock();
-        }
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable posted_;
-    std::deque<std::function<void()>> calls_;
-};
 
 void Stamp(const char* what) {
     const auto at = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();

@@ -36,7 +36,11 @@ latency    Effect latency to the server's mix: effect_clicks plays the click at 
            arrives. A click's latency is the arrival of the first fragment holding its onset, less
            its PlayFile time: an upper bound on when the server mixed it. --settings FRAMES@RATE,...
            tries other buffers than the game's own choice; --driver names SDL's driver instead of
-           the game's choice (pulseaudio on PulseAudio, pipewire on PipeWire).
+           the game's choice (pulseaudio on PulseAudio, pipewire on PipeWire). The recorder's
+           2 ms fragments make PipeWire's graph run that short a cycle while it records, which the
+           game's music never does: --record-ms 46 asks for the music's cycle instead (the bound
+           then holds up to one fragment more), and --beside-music plays a silent track on the
+           game's music stream throughout, as the game's music runs beside its effects.
 switch     Music Off and On (--switches times, default 8): music_switch plays the title music and
            switches it off and on at irregular moments, each off for longer than the music's stream
            lingers, and prints the steady clock before each switch; the null sink's monitor is
@@ -386,13 +390,14 @@ class Case:
               flush=True)
 
 
-def music_file(rate, seconds=120):
-    """A quiet chord at the server's rate, long enough for any round: what the server's own player plays."""
-    path = RUN / f"music-{rate}.wav"
+def music_file(rate, seconds=120, level=0.1):
+    """A quiet chord at the server's rate, long enough for any round: what the server's own player plays.
+    At level 0, silence that keeps a stream playing beside the clicks."""
+    path = RUN / f"music-{rate}-{level}.wav"
     if not path.exists():
         import numpy
         t = numpy.arange(rate * seconds) / rate
-        tone = 0.1 * (numpy.sin(2 * numpy.pi * 220 * t) + numpy.sin(2 * numpy.pi * 277 * t))
+        tone = level * (numpy.sin(2 * numpy.pi * 220 * t) + numpy.sin(2 * numpy.pi * 277 * t))
         frames = numpy.repeat((tone * 32767).astype("<i2")[:, None], 2, axis=1)
         with wave.open(str(path), "wb") as out:
             out.setnchannels(2)
@@ -495,18 +500,29 @@ def onsets(samples, ends, threshold=300, quiet_frames=4000):
     return found
 
 
-def latency(build, servers, settings, count, driver):
+def silent_track(audio):
+    """A track of the game's kind that plays silence: a MIDI file with a rendering of silence beside it."""
+    path = RUN / "silence.mid"
+    if not path.exists():
+        shutil.copy(audio / "music/track00.mid", path)
+        subprocess.run(["flac", "-s", "-f", "-o", str(RUN / "silence.flac"), str(music_file(44100, level=0))],
+                       check=True)
+    return path
+
+
+def latency(build, servers, settings, count, driver, record_ms, beside_music):
     audio = build / "audio"
     for server in servers:
         server.start()
         try:
             for setting in settings:
-                recorder = Recorder(server)
+                recorder = Recorder(server, record_ms)
                 recorder.start()
                 time.sleep(0.5)
                 extra = setting.replace("@", " ").split() if setting != "game" else []
                 server_start, wall_start = server.cpu(), time.monotonic()
-                proc = subprocess.Popen([str(build / "bench/effect_clicks"), str(audio), str(count), *extra],
+                music = ["--music", str(silent_track(audio))] if beside_music else []
+                proc = subprocess.Popen([str(build / "bench/effect_clicks"), str(audio), str(count), *extra, *music],
                                         env=game_env(driver, **server.client_env()),
                                         stdout=subprocess.PIPE, text=True)
                 out = proc.stdout.read()
@@ -658,6 +674,10 @@ def main():
     parser.add_argument("--seconds", type=float, default=20)
     parser.add_argument("--settings", default="game", help="FRAMES@RATE,... or game (the game's own choice)")
     parser.add_argument("--clicks", type=int, default=40)
+    parser.add_argument("--record-ms", type=int, default=2,
+                        help="latency: the recorder's fragment; on PipeWire it also sets the graph's cycle")
+    parser.add_argument("--beside-music", action="store_true",
+                        help="latency: a silent stream with the game's music request plays beside the clicks")
     parser.add_argument("--switches", type=int, default=8)
     parser.add_argument("--driver", help="SDL's audio driver for latency and switch, instead of the game's choice")
     parser.add_argument("--minutes", type=float, default=2)
@@ -674,7 +694,8 @@ def main():
         if "cpu" in args.what:
             cpu(build, servers, args.rounds, args.seconds, args.busy)
         if "latency" in args.what:
-            latency(build, servers, args.settings.split(","), args.clicks, args.driver)
+            latency(build, servers, args.settings.split(","), args.clicks, args.driver, args.record_ms,
+                    args.beside_music)
         if "switch" in args.what:
             switch(build, servers, args.switches, args.driver)
         if "underruns" in args.what:
