@@ -38,8 +38,10 @@ int EffectFramesFor(const std::string& driver) {
     // stream holds ahead of it, an effect reached the mix within 17 ms (median 1.4 ms), and a
     // level-0 game left to fall woke game and server 45 times a second, where SDL's stream for
     // each effect, with a connection of its own, cost 109. On PipeWire the request sets the
-    // graph's cycle while an effect sounds: 1024 frames (23 ms) keeps an effect within the 50 ms
-    // budget behind music that runs the graph at its longest cycle.
+    // graph's cycle while an effect sounds: at 1024 frames (23 ms) an effect reached the mix
+    // within 12 ms with no music; beside music, which runs the graph at its longest cycle, the
+    // graph first finishes that cycle (latency --record-ms 46 --beside-music: median 50 ms, at
+    // most 106, as upper bounds). 2048 frames was no faster there.
     if (ThroughServer(driver)) return 1024;
     // Straight to the card (ALSA), and SDL's disk and dummy drivers: the card's own buffer is
     // all the latency, and nothing else wakes for ours.
