@@ -43,12 +43,18 @@ def samples_peak(data):
     return max([0] + [abs(int.from_bytes(data[i:i + 2], "little", signed=True)) for i in range(0, len(data) - 1, 2)])
 
 
+SOUND_SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "sound_server")
+
+
 class Server:
     """What both servers are asked, through their own tools."""
 
     def __init__(self, room, env):
-        self.room, self.env = room, env
-        self.proc = self.start()
+        self.env = env
+        with open(os.path.join(room, "server.log"), "a") as log:
+            self.proc = subprocess.Popen([SOUND_SERVER, self.NAME], env=env, stdout=log, stderr=subprocess.STDOUT,
+                                         start_new_session=True)
+        wait_for(f"{type(self).__name__} did not start", self.started)
 
     def run(self, *command):
         done = subprocess.run(command, env=self.env, capture_output=True, text=True)
@@ -73,16 +79,12 @@ class Server:
 
 
 class PulseAudio(Server):
+    NAME = "pulseaudio"
     ENV = {}
     RECORD = ["parec", "-d", "null.monitor", "--raw", "--format=s16le", "--channels=1"]
 
-    def start(self):
-        proc = subprocess.Popen(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-                                 "--load=module-null-sink", "--load=module-native-protocol-unix",
-                                 f"--log-target=file:{self.room}/server.log"], env=self.env,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
-        wait_for("PulseAudio did not start", lambda: self.run("pactl", "info") is not None)
-        return proc
+    def started(self):
+        return self.run("pactl", "info") is not None
 
     def streams(self):
         return (self.run("pactl", "list", "short", "sink-inputs") or "").splitlines()
@@ -94,28 +96,13 @@ class PulseAudio(Server):
 
 
 class PipeWire(Server):
+    NAME = "pipewire"
     ENV = {"SDL_AUDIODRIVER": "pipewire"}
     RECORD = ["pw-record", "--target", "null", "-P", "{ stream.capture.sink = true }", "--format", "s16",
               "--channels", "1", "--rate", "48000", "-"]
-    CONFIG = """context.properties = { default.clock.rate = 48000 }
-context.objects = [
-  { factory = adapter
-    args = { factory.name = support.null-audio-sink node.name = "null" media.class = Audio/Sink
-             object.linger = true audio.position = [ FL FR ] audio.rate = 48000 } }
-]
-"""
 
-    def start(self):
-        config = os.path.join(self.env["XDG_CONFIG_HOME"], "pipewire", "pipewire.conf.d")
-        os.makedirs(config, exist_ok=True)
-        with open(os.path.join(config, "null-sink.conf"), "w") as conf:
-            conf.write(self.CONFIG)
-        # WirePlumber links the game's streams to the sink; it wants a session bus of its own.
-        with open(os.path.join(self.room, "server.log"), "a") as log:
-            proc = subprocess.Popen(["dbus-run-session", "--", "sh", "-c", "pipewire & sleep 0.5; wireplumber & wait"],
-                                    env=self.env, stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
-        wait_for("PipeWire did not start", lambda: any(node[0].get("node.name") == "null" for node in self.nodes()))
-        return proc
+    def started(self):
+        return any(props.get("node.name") == "null" for props, _ in self.nodes())
 
     def nodes(self):
         """Each node's properties and state, oldest first."""

@@ -2,19 +2,17 @@
 // The sound on a real PulseAudio and a real PipeWire, each with a null sink in a scratch folder,
 // that go away under the game and come back: the threads of the server's library, the keeper and
 // ours meet here, which the ThreadSanitizer build checks.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <thread>
 
 #include "core/sound_director.h"
 #include "disk_output_rig.h"
@@ -31,31 +29,13 @@ using namespace std::chrono_literals;
 
 struct Server {
     const char* driver;
-    // Started in a shell, in a session of its own that is killed whole.
-    const char* command;
     // What must be installed, and the socket that says it listens.
     std::vector<std::string> tools;
     const char* socket;
 };
 
-const Server kPulseAudio{"pulseaudio",
-                         "exec pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit "
-                         "--load=module-null-sink --load=module-native-protocol-unix --log-target=stderr 2>/dev/null",
-                         {"pulseaudio"},
-                         "pulse/native"};
-// WirePlumber links the game's streams to the sink; it wants a session bus of its own.
-const Server kPipeWire{"pipewire",
-                       "exec dbus-run-session -- sh -c 'pipewire & sleep 0.5; wireplumber & wait' >/dev/null 2>&1",
-                       {"pipewire", "wireplumber", "dbus-run-session"},
-                       "pipewire-0"};
-
-constexpr const char* kPipeWireSink = R"(context.properties = { default.clock.rate = 48000 }
-context.objects = [
-  { factory = adapter
-    args = { factory.name = support.null-audio-sink node.name = "null" media.class = Audio/Sink
-             object.linger = true audio.position = [ FL FR ] audio.rate = 48000 } }
-]
-)";
+const Server kPulseAudio{"pulseaudio", {"pulseaudio"}, "pulse/native"};
+const Server kPipeWire{"pipewire", {"pipewire", "wireplumber", "dbus-run-session"}, "pipewire-0"};
 
 bool Installed(const std::string& tool) {
     const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin";
@@ -77,9 +57,6 @@ protected:
         char pattern[] = "/tmp/lumivorne-server-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         room_ = pattern;
-        const fs::path config = room_ / "config/pipewire/pipewire.conf.d";
-        fs::create_directories(config);
-        std::ofstream(config / "null-sink.conf") << kPipeWireSink;
         fs::create_directories(room_ / "home");
         setenv("XDG_RUNTIME_DIR", room_.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (room_ / "config").c_str(), 1);
@@ -98,8 +75,15 @@ protected:
         posix_spawnattr_t attributes;
         posix_spawnattr_init(&attributes);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
-        const char* argv[] = {"sh", "-c", GetParam().command, nullptr};
-        ASSERT_EQ(posix_spawn(&server_, "/bin/sh", nullptr, &attributes, const_cast<char**>(argv), environ), 0);
+        // In a session of its own, killed whole; its log is of no interest here.
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
+        const char* argv[] = {LUMIVORNE_SOUND_SERVER, GetParam().driver, nullptr};
+        ASSERT_EQ(posix_spawn(&server_, LUMIVORNE_SOUND_SERVER, &quiet, &attributes, const_cast<char**>(argv), environ),
+                  0);
+        posix_spawn_file_actions_destroy(&quiet);
         posix_spawnattr_destroy(&attributes);
         Eventually([&] { return fs::exists(room_ / GetParam().socket); }, "the server's socket");
     }
