@@ -158,6 +158,9 @@ def main():
             server.kill()
             server = kind(room, env)
             wait_for("the sound never came back", lambda: any("back" in line for line in said))
+            # The game says so once its stream is open; PipeWire counts it once WirePlumber has
+            # linked it and the graph runs it, a moment later.
+            wait_for("the game's stream never reached the new server", lambda: server.streams())
             streams = server.streams()
             peak = server.peak_of_monitor(5)
             for count in (0, 1):
