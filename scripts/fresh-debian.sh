@@ -10,6 +10,7 @@
 # mirror or proxy works as well; debootstrap's default where the host names none.
 #   fresh_debian_open RELEASE CACHE   makes or checks the pristine system; sets $base
 #   fresh_copy NAME                   a mounted copy of it in $cache/NAME, its path in $root
+#                                     (what a killed run left there is stopped and unmounted first)
 #   inside ROOT                       runs standard input in ROOT as root, with a clean environment
 #   fresh_debian_close                undoes the mounts of every copy (also on exit)
 #   remove_root ROOT                  removes a copy with nothing mounted in it
@@ -120,8 +121,19 @@ inside() {
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin bash /root/step </dev/null
 }
 
+# A run that was killed (a session's end) left its copy mounted and its servers running there;
+# the lock says no run uses that copy now.
+clear_leftovers() {  # ROOT
+  local root=$1 target
+  stop_inside "$root"
+  findmnt -rn -o TARGET | tac | while read -r target; do
+    case "$target" in "$root"/*) umount "$target" 2>/dev/null || umount -l "$target" ;; esac
+  done
+}
+
 fresh_copy() {  # NAME: a new copy of the pristine system, mounted, its path in $root
   root=$cache/$1
+  clear_leftovers "$root"
   remove_root "$root"
   cp -a "$base" "$root"
   # The host's way out: its name servers and its apt's proxy, if it has one.
