@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
     lumivorne::SoundStreams output([&calls](std::function<void()> call) { calls.Post(std::move(call)); }, settings);
     if (!output.WaitUntilOpen()) return 1;
     if (!music.empty()) output.Music().Play(music, lumivorne::Repeat::Forever);
+    // Effects come in a game, which tells the output so as it begins.
+    output.ExpectEffects();
     std::printf("driver %s, %d frames at %d Hz\n", SDL_GetCurrentAudioDriver(), output.BufferFrames(),
                 output.SampleRate());
     // Loads the click and settles the stream before the first click is timed.

@@ -31,16 +31,17 @@ cpu        Interleaved rounds (--rounds, default 3, of --seconds, default 20, af
            machine charges the waking of an idle virtual core to the thread it wakes, which a
            program on a real processor does not pay, and a busy core is never idle.
 latency    Effect latency to the server's mix: effect_clicks plays the click at irregular moments
-           and prints the steady clock before each PlayFile; parec records the null sink's
-           monitor with 2 ms fragments, and each fragment is stamped with the same clock when it
-           arrives. A click's latency is the arrival of the first fragment holding its onset, less
+           and prints the steady clock before each PlayFile while the null sink's monitor is
+           recorded. On PulseAudio parec records it with 2 ms fragments, each stamped with the same
+           clock when it arrives; on PipeWire bench/mix_cycles stamps each buffer with the graph
+           cycle that delivered it and asks for no shorter cycle than the game's (a recorder with
+           short fragments would make the graph run that short a cycle, which the game's music
+           never does). A click's latency is the stamp of the first buffer holding its onset, less
            its PlayFile time: an upper bound on when the server mixed it. --settings FRAMES@RATE,...
            tries other buffers than the game's own choice; --driver names SDL's driver instead of
-           the game's choice (pulseaudio on PulseAudio, pipewire on PipeWire). The recorder's
-           2 ms fragments make PipeWire's graph run that short a cycle while it records, which the
-           game's music never does: --record-ms 46 asks for the music's cycle instead (the bound
-           then holds up to one fragment more), and --beside-music plays a silent track on the
-           game's music stream throughout, as the game's music runs beside its effects.
+           the game's choice (pulseaudio on PulseAudio, pipewire on PipeWire). --beside-music plays
+           a silent track on the game's music stream throughout, as the game's music runs beside
+           its effects.
 switch     Music Off and On (--switches times, default 8): music_switch plays the title music and
            switches it off and on at irregular moments, each off for longer than the music's stream
            lingers, and prints the steady clock before each switch; the null sink's monitor is
@@ -62,6 +63,7 @@ import re
 import shutil
 import signal
 import statistics
+import struct
 import subprocess
 import sys
 import threading
@@ -486,6 +488,31 @@ class Recorder(threading.Thread):
         return samples, ends
 
 
+class CycleRecorder(Recorder):
+    """bench/mix_cycles on PipeWire: each buffer of the null sink's monitor stamped with its graph cycle."""
+
+    def __init__(self, server, build):
+        threading.Thread.__init__(self, daemon=True)
+        self.server = server
+        self.proc = subprocess.Popen([str(build / "bench/mix_cycles"), str(server.rate)],
+                                     env=dict(os.environ, **server.client_env()), stdout=subprocess.PIPE,
+                                     start_new_session=True)
+        self.chunks = []  # (cycle ns, bytes)
+
+    def run(self):
+        stream = self.proc.stdout
+        while True:
+            head = stream.read(12)
+            if len(head) < 12:
+                return
+            stamp, frames = struct.unpack("=qI", head)
+            self.chunks.append((stamp, stream.read(frames * 4)))
+
+
+def mix_recorder(server, build):
+    return CycleRecorder(server, build) if isinstance(server, PipeWire) else Recorder(server)
+
+
 def onsets(samples, ends, threshold=300, quiet_frames=4000):
     """Arrival times (ns) of the fragments holding each sound that starts after a quiet stretch."""
     found, last_loud, fragment = [], -quiet_frames, 0
@@ -510,13 +537,13 @@ def silent_track(audio):
     return path
 
 
-def latency(build, servers, settings, count, driver, record_ms, beside_music):
+def latency(build, servers, settings, count, driver, beside_music):
     audio = build / "audio"
     for server in servers:
         server.start()
         try:
             for setting in settings:
-                recorder = Recorder(server, record_ms)
+                recorder = mix_recorder(server, build)
                 recorder.start()
                 time.sleep(0.5)
                 extra = setting.replace("@", " ").split() if setting != "game" else []
@@ -571,7 +598,7 @@ def switch(build, servers, count, driver):
     for server in servers:
         server.start()
         try:
-            recorder = Recorder(server)
+            recorder = mix_recorder(server, build)
             recorder.start()
             time.sleep(0.5)
             out = subprocess.run([str(build / "bench/music_switch"), str(build / "audio"), str(count)],
@@ -674,8 +701,6 @@ def main():
     parser.add_argument("--seconds", type=float, default=20)
     parser.add_argument("--settings", default="game", help="FRAMES@RATE,... or game (the game's own choice)")
     parser.add_argument("--clicks", type=int, default=40)
-    parser.add_argument("--record-ms", type=int, default=2,
-                        help="latency: the recorder's fragment; on PipeWire it also sets the graph's cycle")
     parser.add_argument("--beside-music", action="store_true",
                         help="latency: a silent stream with the game's music request plays beside the clicks")
     parser.add_argument("--switches", type=int, default=8)
@@ -694,8 +719,7 @@ def main():
         if "cpu" in args.what:
             cpu(build, servers, args.rounds, args.seconds, args.busy)
         if "latency" in args.what:
-            latency(build, servers, args.settings.split(","), args.clicks, args.driver, args.record_ms,
-                    args.beside_music)
+            latency(build, servers, args.settings.split(","), args.clicks, args.driver, args.beside_music)
         if "switch" in args.what:
             switch(build, servers, args.switches, args.driver)
         if "underruns" in args.what:

@@ -10,6 +10,9 @@ class EffectPlayer {
 public:
     virtual ~EffectPlayer() = default;
     virtual void PlayFile(const std::string& path) = 0;
+    // A game begins: from now on effects come often, each to be heard at once. Until then a
+    // player may keep its output at a pace that costs less.
+    virtual void ExpectEffects() = 0;
 };
 
 }  // namespace lumivorne

@@ -4,10 +4,10 @@
 #include <spa/param/audio/format-utils.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace lumivorne {
@@ -24,16 +24,33 @@ pw_stream_events StreamEvents(void (*changed)(void*, pw_stream_state, pw_stream_
     return events;
 }
 
+// node.latency: what a node asks of the graph each cycle.
+std::string Latency(int requestFrames, int sampleRate) {
+    return std::to_string(requestFrames) + "/" + std::to_string(sampleRate);
+}
+
 }  // namespace
+
+StereoFormat::StereoFormat(int sampleRate) {
+    spa_pod_builder builder{};
+    spa_pod_builder_init(&builder, space_.data(), space_.size());
+    spa_audio_info_raw format{};
+    format.format = SPA_AUDIO_FORMAT_S16;
+    format.rate = static_cast<std::uint32_t>(sampleRate);
+    format.channels = 2;
+    format.position[0] = SPA_AUDIO_CHANNEL_FL;
+    format.position[1] = SPA_AUDIO_CHANNEL_FR;
+    pod_ = spa_format_audio_raw_build(&builder, SPA_PARAM_EnumFormat, &format);
+}
 
 std::unique_ptr<PipeWireNode> PipeWireNode::Open(PipeWireConnection& connection, pw_core* core, int sampleRate,
                                                  ServerStream::Shape shape, std::string& why) {
-    std::unique_ptr<PipeWireNode> self(new PipeWireNode(connection, shape.name));
+    std::unique_ptr<PipeWireNode> self(new PipeWireNode(connection, shape.name, sampleRate));
     pw_properties* properties =
         pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Playback", PW_KEY_MEDIA_ROLE, "Game",
                           PW_KEY_MEDIA_NAME, shape.name, nullptr);
     // The graph runs at the shortest of its active nodes' requests.
-    pw_properties_setf(properties, PW_KEY_NODE_LATENCY, "%d/%d", shape.requestFrames, sampleRate);
+    pw_properties_set(properties, PW_KEY_NODE_LATENCY, Latency(shape.requestFrames, sampleRate).c_str());
     self->stream_ = pw_stream_new(core, shape.name, properties);
     if (self->stream_ == nullptr) {
         why = std::strerror(errno);
@@ -41,16 +58,8 @@ std::unique_ptr<PipeWireNode> PipeWireNode::Open(PipeWireConnection& connection,
     }
     static const pw_stream_events events = StreamEvents(Changed, Process);
     pw_stream_add_listener(self->stream_, &self->listener_, &events, self.get());
-    std::array<std::uint8_t, 512> space{};
-    spa_pod_builder builder{};
-    spa_pod_builder_init(&builder, space.data(), space.size());
-    spa_audio_info_raw format{};
-    format.format = SPA_AUDIO_FORMAT_S16;
-    format.rate = static_cast<std::uint32_t>(sampleRate);
-    format.channels = 2;
-    format.position[0] = SPA_AUDIO_CHANNEL_FL;
-    format.position[1] = SPA_AUDIO_CHANNEL_FR;
-    const spa_pod* formats[] = {spa_format_audio_raw_build(&builder, SPA_PARAM_EnumFormat, &format)};
+    const StereoFormat format(sampleRate);
+    const spa_pod* formats[] = {format.Pod()};
     // Called on PipeWire's real-time thread: one wake-up a cycle, where the loop's thread would
     // add a second.
     const auto flags = static_cast<pw_stream_flags>(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS |
@@ -98,6 +107,13 @@ void PipeWireNode::Pause() {
     pw_stream_set_active(stream_, false);
 }
 
+void PipeWireNode::Ask(int requestFrames) {
+    const std::string latency = Latency(requestFrames, sampleRate_);
+    const spa_dict_item items[] = {SPA_DICT_ITEM_INIT(PW_KEY_NODE_LATENCY, latency.c_str())};
+    const spa_dict properties = SPA_DICT_INIT_ARRAY(items);
+    pw_stream_update_properties(stream_, &properties);
+}
+
 void PipeWireNode::Rest() {
     Pause();
     pw_stream_flush(stream_, false);
@@ -139,6 +155,12 @@ void PipeWireNode::Process(void* self) {
 PipeWireStream::~PipeWireStream() {
     pw_thread_loop_lock(connection_->Loop());
     connection_->Rest(std::move(node_));
+    pw_thread_loop_unlock(connection_->Loop());
+}
+
+void PipeWireStream::KeepPaceWith(int requestFrames) {
+    pw_thread_loop_lock(connection_->Loop());
+    node_->Ask(requestFrames);
     pw_thread_loop_unlock(connection_->Loop());
 }
 

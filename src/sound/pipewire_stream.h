@@ -3,6 +3,8 @@
 
 #include <pipewire/pipewire.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -11,6 +13,19 @@
 #include "sound/server_connection.h"
 
 namespace lumivorne {
+
+// The one format the game's nodes play: 16-bit stereo at the given rate, as PipeWire describes it.
+class StereoFormat {
+public:
+    explicit StereoFormat(int sampleRate);
+    StereoFormat(const StereoFormat&) = delete;
+    StereoFormat& operator=(const StereoFormat&) = delete;
+    const spa_pod* Pod() const { return pod_; }
+
+private:
+    std::array<std::uint8_t, 512> space_{};
+    const spa_pod* pod_ = nullptr;
+};
 
 // A playback node on a PipeWire server. PipeWire asks it for the shape's request at a time, which
 // sets the graph's cycle while it plays, and holds no more than that: SDL's PipeWire driver makes
@@ -26,6 +41,8 @@ public:
     PipeWireNode& operator=(const PipeWireNode&) = delete;
 
     const std::string& Name() const { return name_; }
+    // Under the loop's lock: from now on the node asks the graph for this many frames a cycle.
+    void Ask(int requestFrames);
     // Under the loop's lock. Paused, it is inactive: the graph leaves it out, and fill is not
     // called once Pause returns.
     void Play(ServerStream::Fill fill, void* userdata);
@@ -34,12 +51,14 @@ public:
     void Rest();
 
 private:
-    PipeWireNode(PipeWireConnection& connection, std::string name) : connection_(connection), name_(std::move(name)) {}
+    PipeWireNode(PipeWireConnection& connection, std::string name, int sampleRate)
+        : connection_(connection), name_(std::move(name)), sampleRate_(sampleRate) {}
     static void Changed(void* self, pw_stream_state old, pw_stream_state state, const char* error);
     static void Process(void* self);
 
     PipeWireConnection& connection_;
     const std::string name_;
+    const int sampleRate_;
     pw_stream* stream_ = nullptr;
     spa_hook listener_{};
     // Under the loop's lock.
@@ -64,6 +83,9 @@ public:
     void Pause(bool paused) override;
     // PipeWire asks for each cycle's sound just in time: nothing is held ahead to drop.
     void Restart() override {}
+    // The graph runs its cycle at the shortest request of its nodes; a node that wakes waits for
+    // the cycle under way to end.
+    void KeepPaceWith(int requestFrames) override;
 
 private:
     const std::shared_ptr<PipeWireConnection> connection_;

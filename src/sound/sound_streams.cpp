@@ -334,6 +334,7 @@ bool SoundStreams::OpenStream(Device& device, const Settings& settings, Kind kin
     device.opening = false;
     if (connection) device.connection = connection;
     if (!stream) return false;
+    if (kind == kMusic && device.effectsExpected && stream.server) stream.server->KeepPaceWith(device.effectFrames);
     // Opened paused: it plays only once we are known to be here, and never after we are gone.
     if (!device.gone && device.state == State::Open) stream.Pause(false);
     device.streams[kind] = std::move(stream);
@@ -432,6 +433,12 @@ std::shared_ptr<const EffectVoice::Samples> SoundStreams::Effect(const std::stri
     if (!samples && settings_.reportFiles) settings_.report("the sound " + path + " cannot be played (" + why + ")");
     effects_.emplace(path, samples);
     return samples;
+}
+
+void SoundStreams::ExpectEffects() {
+    std::lock_guard lock(device_->mutex);
+    device_->effectsExpected = true;
+    if (device_->streams[kMusic].server) device_->streams[kMusic].server->KeepPaceWith(device_->effectFrames);
 }
 
 void SoundStreams::PlayFile(const std::string& path) {

@@ -27,7 +27,9 @@ namespace lumivorne {
 // effects on one voice, so a new one cuts off the last. Through a sound server (PulseAudio or
 // PipeWire) the streams are the server's own, on one connection, which SDL's drivers cannot give
 // (see PulseStream and PipeWireNode): the music's has a long buffer, which lets the server sleep,
-// and the effects' a short one; each is open only while it sounds and for a moment after. Straight
+// and the effects' a short one; each is open only while it sounds and for a moment after. Once a
+// game begins, the music keeps the effects' pace where the server runs its streams on one cycle
+// (PipeWire): an effect would otherwise wait for the music's long cycle to end. Straight
 // to a card, which takes one stream, the effects are mixed into the music's, which stays open.
 // The streams open on a thread of their own, the keeper, so the window never waits for them;
 // until then, and for good when they fail, the game is silent. Each fault is one line to the
@@ -79,6 +81,7 @@ public:
     int SampleRate() const { return settings_.sampleRate; }
 
     void PlayFile(const std::string& path) override;
+    void ExpectEffects() override;
     const EffectVoice& Effects() const { return device_->voice; }
 
 private:
@@ -120,6 +123,8 @@ private:
         std::string driver;
         std::shared_ptr<ServerConnection> connection;
         int effectFrames = 0;
+        // A game has begun.
+        bool effectsExpected = false;
         // What wakes the keeper, under lostMutex: the server went away, a stream is waited for or
         // silenced, or we are leaving.
         std::mutex lostMutex;

@@ -12,7 +12,9 @@ namespace {
 class FakeEffects : public EffectPlayer {
 public:
     void PlayFile(const std::string& path) override { played.push_back(path); }
+    void ExpectEffects() override { expected = true; }
     std::vector<std::string> played;
+    bool expected = false;
 };
 
 class FakeMusic : public MusicPlayer {
@@ -65,6 +67,14 @@ TEST(SoundDirector, StartsWithBothSwitchesOnAndTheTitleTrackPlaying) {
     EXPECT_TRUE(rig.sound.MusicOn());
     EXPECT_EQ(rig.music.fileName, "/opt/lumivorne/audio/music/track00.mid");
     EXPECT_TRUE(rig.music.playing);
+}
+
+TEST(SoundDirector, TheTitleExpectsNoEffectsAndEveryGameDoes) {
+    Rig rig;
+    EXPECT_FALSE(rig.effects.expected);
+    rig.sound.StartGameMusic();
+    EXPECT_TRUE(rig.effects.expected);
+    EXPECT_EQ(rig.music.fileName, "/opt/lumivorne/audio/music/track01.mid");
 }
 
 }  // namespace
