@@ -41,7 +41,9 @@ latency    Effect latency to the server's mix: effect_clicks plays the click at 
            tries other buffers than the game's own choice; --driver names SDL's driver instead of
            the game's choice (pulseaudio on PulseAudio, pipewire on PipeWire). --beside-music plays
            a silent track on the game's music stream throughout, as the game's music runs beside
-           its effects.
+           its effects. Each click is expected a level-0 step ahead, as the game expects a
+           landing's; --unexpected times clicks that come unannounced, as the first after a
+           player drops a piece does.
 switch     Music Off and On (--switches times, default 8): music_switch plays the title music and
            switches it off and on at irregular moments, each off for longer than the music's stream
            lingers, and prints the steady clock before each switch; the null sink's monitor is
@@ -537,7 +539,7 @@ def silent_track(audio):
     return path
 
 
-def latency(build, servers, settings, count, driver, beside_music):
+def latency(build, servers, settings, count, driver, beside_music, unexpected):
     audio = build / "audio"
     for server in servers:
         server.start()
@@ -548,8 +550,9 @@ def latency(build, servers, settings, count, driver, beside_music):
                 time.sleep(0.5)
                 extra = setting.replace("@", " ").split() if setting != "game" else []
                 server_start, wall_start = server.cpu(), time.monotonic()
-                music = ["--music", str(silent_track(audio))] if beside_music else []
-                proc = subprocess.Popen([str(build / "bench/effect_clicks"), str(audio), str(count), *extra, *music],
+                options = ["--music", str(silent_track(audio))] if beside_music else []
+                options += ["--unexpected"] if unexpected else []
+                proc = subprocess.Popen([str(build / "bench/effect_clicks"), str(audio), str(count), *extra, *options],
                                         env=game_env(driver, **server.client_env()),
                                         stdout=subprocess.PIPE, text=True)
                 out = proc.stdout.read()
@@ -703,6 +706,7 @@ def main():
     parser.add_argument("--clicks", type=int, default=40)
     parser.add_argument("--beside-music", action="store_true",
                         help="latency: a silent stream with the game's music request plays beside the clicks")
+    parser.add_argument("--unexpected", action="store_true", help="latency: clicks that come unannounced")
     parser.add_argument("--switches", type=int, default=8)
     parser.add_argument("--driver", help="SDL's audio driver for latency and switch, instead of the game's choice")
     parser.add_argument("--minutes", type=float, default=2)
@@ -719,7 +723,8 @@ def main():
         if "cpu" in args.what:
             cpu(build, servers, args.rounds, args.seconds, args.busy)
         if "latency" in args.what:
-            latency(build, servers, args.settings.split(","), args.clicks, args.driver, args.beside_music)
+            latency(build, servers, args.settings.split(","), args.clicks, args.driver, args.beside_music,
+                    args.unexpected)
         if "switch" in args.what:
             switch(build, servers, args.switches, args.driver)
         if "underruns" in args.what:

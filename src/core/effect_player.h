@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace lumivorne {
@@ -10,9 +11,9 @@ class EffectPlayer {
 public:
     virtual ~EffectPlayer() = default;
     virtual void PlayFile(const std::string& path) = 0;
-    // A game begins: from now on effects come often, each to be heard at once. Until then a
-    // player may keep its output at a pace that costs less.
-    virtual void ExpectEffects() = 0;
+    // An effect may start between these many milliseconds from now: an output that takes a while
+    // to get ready for one, and costs more while ready, gets ready just in time.
+    virtual void ExpectEffect(std::uint32_t earliestMs, std::uint32_t latestMs) = 0;
 };
 
 }  // namespace lumivorne

@@ -9,8 +9,7 @@ namespace lumivorne {
 // switches of the Options menu. Both switches are on when the program starts.
 class SoundControls : public SoundEffects {
 public:
-    // The first step of every New Game command: leaves the title track for the game tracks, and
-    // readies the effects that a game brings.
+    // The first step of every New Game command: leaves the title track for the game tracks.
     virtual void StartGameMusic() = 0;
     virtual void ToggleMusic() = 0;
     virtual void ToggleSound() = 0;

@@ -16,10 +16,10 @@ public:
     SoundDirector(EffectPlayer& effects, MusicPlayer& music, std::string audioFolder);
 
     void PlayEffect(Effect effect) override;
-    void StartGameMusic() override {
-        effects_.ExpectEffects();
-        playlist_.StartGameMusic();
+    void ExpectEffect(std::uint32_t earliestMs, std::uint32_t latestMs) override {
+        if (soundOn_) effects_.ExpectEffect(earliestMs, latestMs);
     }
+    void StartGameMusic() override { playlist_.StartGameMusic(); }
     void ToggleMusic() override { playlist_.ToggleMusic(); }
     void ToggleSound() override { soundOn_ = !soundOn_; }
     bool MusicOn() const override { return playlist_.MusicOn(); }

@@ -86,8 +86,6 @@ std::unique_ptr<ServerStream> PipeWireConnection::OpenStream(int sampleRate, Ser
     if (resting != resting_.end()) {
         node = std::move(resting->second);
         resting_.erase(resting);
-        // It may have kept pace with another stream before it rested.
-        node->Ask(shape.requestFrames);
     } else if (!broken_) {
         node = PipeWireNode::Open(*this, core_, sampleRate, shape, why);
     } else {

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <string>
 #include <utility>
 
 namespace lumivorne {
@@ -22,11 +21,6 @@ pw_stream_events StreamEvents(void (*changed)(void*, pw_stream_state, pw_stream_
     events.state_changed = changed;
     events.process = process;
     return events;
-}
-
-// node.latency: what a node asks of the graph each cycle.
-std::string Latency(int requestFrames, int sampleRate) {
-    return std::to_string(requestFrames) + "/" + std::to_string(sampleRate);
 }
 
 }  // namespace
@@ -45,12 +39,12 @@ StereoFormat::StereoFormat(int sampleRate) {
 
 std::unique_ptr<PipeWireNode> PipeWireNode::Open(PipeWireConnection& connection, pw_core* core, int sampleRate,
                                                  ServerStream::Shape shape, std::string& why) {
-    std::unique_ptr<PipeWireNode> self(new PipeWireNode(connection, shape.name, sampleRate));
+    std::unique_ptr<PipeWireNode> self(new PipeWireNode(connection, shape.name));
     pw_properties* properties =
         pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Playback", PW_KEY_MEDIA_ROLE, "Game",
                           PW_KEY_MEDIA_NAME, shape.name, nullptr);
     // The graph runs at the shortest of its active nodes' requests.
-    pw_properties_set(properties, PW_KEY_NODE_LATENCY, Latency(shape.requestFrames, sampleRate).c_str());
+    pw_properties_setf(properties, PW_KEY_NODE_LATENCY, "%d/%d", shape.requestFrames, sampleRate);
     self->stream_ = pw_stream_new(core, shape.name, properties);
     if (self->stream_ == nullptr) {
         why = std::strerror(errno);
@@ -107,13 +101,6 @@ void PipeWireNode::Pause() {
     pw_stream_set_active(stream_, false);
 }
 
-void PipeWireNode::Ask(int requestFrames) {
-    const std::string latency = Latency(requestFrames, sampleRate_);
-    const spa_dict_item items[] = {SPA_DICT_ITEM_INIT(PW_KEY_NODE_LATENCY, latency.c_str())};
-    const spa_dict properties = SPA_DICT_INIT_ARRAY(items);
-    pw_stream_update_properties(stream_, &properties);
-}
-
 void PipeWireNode::Rest() {
     Pause();
     pw_stream_flush(stream_, false);
@@ -155,12 +142,6 @@ void PipeWireNode::Process(void* self) {
 PipeWireStream::~PipeWireStream() {
     pw_thread_loop_lock(connection_->Loop());
     connection_->Rest(std::move(node_));
-    pw_thread_loop_unlock(connection_->Loop());
-}
-
-void PipeWireStream::KeepPaceWith(int requestFrames) {
-    pw_thread_loop_lock(connection_->Loop());
-    node_->Ask(requestFrames);
     pw_thread_loop_unlock(connection_->Loop());
 }
 

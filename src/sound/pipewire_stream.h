@@ -41,8 +41,6 @@ public:
     PipeWireNode& operator=(const PipeWireNode&) = delete;
 
     const std::string& Name() const { return name_; }
-    // Under the loop's lock: from now on the node asks the graph for this many frames a cycle.
-    void Ask(int requestFrames);
     // Under the loop's lock. Paused, it is inactive: the graph leaves it out, and fill is not
     // called once Pause returns.
     void Play(ServerStream::Fill fill, void* userdata);
@@ -51,14 +49,12 @@ public:
     void Rest();
 
 private:
-    PipeWireNode(PipeWireConnection& connection, std::string name, int sampleRate)
-        : connection_(connection), name_(std::move(name)), sampleRate_(sampleRate) {}
+    PipeWireNode(PipeWireConnection& connection, std::string name) : connection_(connection), name_(std::move(name)) {}
     static void Changed(void* self, pw_stream_state old, pw_stream_state state, const char* error);
     static void Process(void* self);
 
     PipeWireConnection& connection_;
     const std::string name_;
-    const int sampleRate_;
     pw_stream* stream_ = nullptr;
     spa_hook listener_{};
     // Under the loop's lock.
@@ -83,9 +79,6 @@ public:
     void Pause(bool paused) override;
     // PipeWire asks for each cycle's sound just in time: nothing is held ahead to drop.
     void Restart() override {}
-    // The graph runs its cycle at the shortest request of its nodes; a node that wakes waits for
-    // the cycle under way to end.
-    void KeepPaceWith(int requestFrames) override;
 
 private:
     const std::shared_ptr<PipeWireConnection> connection_;

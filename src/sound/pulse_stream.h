@@ -27,8 +27,6 @@ public:
 
     void Pause(bool paused) override;
     void Restart() override;
-    // PulseAudio asks each stream at its own pace: the other's sound never waits for ours.
-    void KeepPaceWith(int) override {}
 
 private:
     PulseStream(std::shared_ptr<PulseConnection> connection, Fill fill, void* userdata)

@@ -30,10 +30,6 @@ public:
     // Drops what the server holds ahead of what plays now: a sound that starts now is heard after
     // the device's buffer alone.
     virtual void Restart() = 0;
-    // Another stream of ours asks for this many frames at a time, and its sound must not wait for
-    // ours: where the server runs all its streams on one cycle, ours asks for no more than that
-    // from now on.
-    virtual void KeepPaceWith(int requestFrames) = 0;
 };
 
 // One connection to a sound server, with the thread that serves it, shared by the game's streams:

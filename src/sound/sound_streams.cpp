@@ -25,6 +25,9 @@ constexpr std::chrono::seconds kLook{1};
 // effect, as they are short, and open it at the pace of its short buffer.
 constexpr int kMusicLingerLooks = 2;
 constexpr std::chrono::milliseconds kEffectsLinger{250};
+// How long before an expected effect its stream opens, as PipeWire's graph takes up to one of the
+// music's cycles to take it in; and how long after it stays open, as the effect may come late.
+constexpr std::chrono::milliseconds kReadyMargin{100};
 
 bool ThroughServer(const std::string& driver) { return driver == "pulseaudio" || driver == "pipewire"; }
 
@@ -38,10 +41,10 @@ int EffectFramesFor(const std::string& driver) {
     // stream holds ahead of it, an effect reached the mix within 17 ms (median 1.4 ms), and a
     // level-0 game left to fall woke game and server 45 times a second, where SDL's stream for
     // each effect, with a connection of its own, cost 109. On PipeWire the request sets the
-    // graph's cycle while an effect sounds: at 1024 frames (23 ms) an effect reached the mix
-    // within 12 ms with no music; beside music, which runs the graph at its longest cycle, the
-    // graph first finishes that cycle (latency --record-ms 46 --beside-music: median 50 ms, at
-    // most 106, as upper bounds). 2048 frames was no faster there.
+    // graph's cycle while an effect sounds, and an effect is mixed one cycle after its stream
+    // is first asked for it: beside music (latency --beside-music, stamped with the graph's own
+    // cycles), an effect expected a step ahead, its stream open, reached the mix within 43 ms
+    // (median 34); one that woke its stream waited for the music's cycle first, within 86 ms.
     if (ThroughServer(driver)) return 1024;
     // Straight to the card (ALSA), and SDL's disk and dummy drivers: the card's own buffer is
     // all the latency, and nothing else wakes for ours.
@@ -239,6 +242,7 @@ bool SoundStreams::Serve(Device& device, const Settings& settings) {
     bool flowing = false;
     int musicSilent = 0;
     auto nextLook = Clock::now() + kLook;
+    auto readyLook = Clock::time_point::max();
     const auto effectsSilent = [&] {
         return static_cast<double>(device.voice.QuietFills()) * settings.bufferFrames >=
                std::chrono::duration<double>(kEffectsLinger).count() * settings.sampleRate;
@@ -253,21 +257,25 @@ bool SoundStreams::Serve(Device& device, const Settings& settings) {
         bool silenced = false;
         {
             std::unique_lock lock(device.lostMutex);
-            device.lostOrGone.wait_until(
-                lock, effectsOpen ? std::min(nextLook, Clock::now() + kEffectsLinger) : nextLook, [&] {
-                    return device.lost || device.leaving || device.waits[kMusic] || device.waits[kEffects] ||
-                           device.silenced;
-                });
+            auto until = std::min(nextLook, readyLook);
+            if (effectsOpen) until = std::min(until, Clock::now() + kEffectsLinger);
+            device.lostOrGone.wait_until(lock, until, [&] {
+                return device.lost || device.leaving || device.waits[kMusic] || device.waits[kEffects] ||
+                       device.silenced || device.expected;
+            });
             if (device.leaving) return false;
             if (std::exchange(device.lost, false)) return true;
             waits = std::exchange(device.waits, {});
             silenced = std::exchange(device.silenced, false);
+            device.expected = false;
         }
         if (silenced) CloseIfSilent(device, kMusic, [&] { return !device.music->Audible(); });
+        // An expected effect finds its stream open and its server running it.
+        waits[kEffects] = waits[kEffects] || EffectDue(device, readyLook);
         for (const Kind kind : {kMusic, kEffects}) {
             if (waits[kind] && !OpenStream(device, settings, kind)) return true;
         }
-        CloseIfSilent(device, kEffects, effectsSilent);
+        CloseIfSilent(device, kEffects, [&] { return effectsSilent() && Clock::now() >= device.readyUntil; });
         if (Clock::now() < nextLook) continue;
         nextLook = Clock::now() + kLook;
         {
@@ -334,7 +342,6 @@ bool SoundStreams::OpenStream(Device& device, const Settings& settings, Kind kin
     device.opening = false;
     if (connection) device.connection = connection;
     if (!stream) return false;
-    if (kind == kMusic && device.effectsExpected && stream.server) stream.server->KeepPaceWith(device.effectFrames);
     // Opened paused: it plays only once we are known to be here, and never after we are gone.
     if (!device.gone && device.state == State::Open) stream.Pause(false);
     device.streams[kind] = std::move(stream);
@@ -435,10 +442,32 @@ std::shared_ptr<const EffectVoice::Samples> SoundStreams::Effect(const std::stri
     return samples;
 }
 
-void SoundStreams::ExpectEffects() {
-    std::lock_guard lock(device_->mutex);
-    device_->effectsExpected = true;
-    if (device_->streams[kMusic].server) device_->streams[kMusic].server->KeepPaceWith(device_->effectFrames);
+void SoundStreams::ExpectEffect(std::uint32_t earliestMs, std::uint32_t latestMs) {
+    const auto now = std::chrono::steady_clock::now();
+    {
+        std::lock_guard lock(device_->mutex);
+        if (!device_->apart) return;
+        if (now >= device_->readyUntil) device_->readyFrom = std::chrono::steady_clock::time_point::max();
+        device_->readyFrom = std::min(device_->readyFrom, now + std::chrono::milliseconds(earliestMs) - kReadyMargin);
+        device_->readyUntil = std::max(device_->readyUntil, now + std::chrono::milliseconds(latestMs) + kReadyMargin);
+        // Open, it stays open until then.
+        if (device_->streams[kEffects]) return;
+    }
+    {
+        std::lock_guard lock(device_->lostMutex);
+        device_->expected = true;
+    }
+    device_->lostOrGone.notify_all();
+}
+
+bool SoundStreams::EffectDue(Device& device, std::chrono::steady_clock::time_point& look) {
+    using Clock = std::chrono::steady_clock;
+    const auto now = Clock::now();
+    std::lock_guard lock(device.mutex);
+    // Met or missed: the next expected effect sets its own.
+    if (now >= device.readyUntil) device.readyFrom = Clock::time_point::max();
+    look = now < device.readyFrom ? device.readyFrom : device.readyUntil;
+    return now >= device.readyFrom;
 }
 
 void SoundStreams::PlayFile(const std::string& path) {

@@ -27,9 +27,9 @@ namespace lumivorne {
 // effects on one voice, so a new one cuts off the last. Through a sound server (PulseAudio or
 // PipeWire) the streams are the server's own, on one connection, which SDL's drivers cannot give
 // (see PulseStream and PipeWireNode): the music's has a long buffer, which lets the server sleep,
-// and the effects' a short one; each is open only while it sounds and for a moment after. Once a
-// game begins, the music keeps the effects' pace where the server runs its streams on one cycle
-// (PipeWire): an effect would otherwise wait for the music's long cycle to end. Straight
+// and the effects' a short one; each is open only while it sounds and for a moment after, and from
+// a moment before an effect that is expected: where the server runs its streams on one cycle
+// (PipeWire), an effect that wakes its stream first waits for the music's long cycle to end. Straight
 // to a card, which takes one stream, the effects are mixed into the music's, which stays open.
 // The streams open on a thread of their own, the keeper, so the window never waits for them;
 // until then, and for good when they fail, the game is silent. Each fault is one line to the
@@ -81,7 +81,7 @@ public:
     int SampleRate() const { return settings_.sampleRate; }
 
     void PlayFile(const std::string& path) override;
-    void ExpectEffects() override;
+    void ExpectEffect(std::uint32_t earliestMs, std::uint32_t latestMs) override;
     const EffectVoice& Effects() const { return device_->voice; }
 
 private:
@@ -123,8 +123,9 @@ private:
         std::string driver;
         std::shared_ptr<ServerConnection> connection;
         int effectFrames = 0;
-        // A game has begun.
-        bool effectsExpected = false;
+        // An effect is expected from readyFrom until readyUntil: its stream is open meanwhile.
+        std::chrono::steady_clock::time_point readyFrom = std::chrono::steady_clock::time_point::max();
+        std::chrono::steady_clock::time_point readyUntil{};
         // What wakes the keeper, under lostMutex: the server went away, a stream is waited for or
         // silenced, or we are leaving.
         std::mutex lostMutex;
@@ -133,6 +134,8 @@ private:
         std::array<bool, 2> waits{};
         // Music off: its stream closes at once.
         bool silenced = false;
+        // An effect is expected: the keeper looks when to open its stream.
+        bool expected = false;
         bool leaving = false;
     };
 
@@ -149,6 +152,8 @@ private:
     // Closes the stream if it is still silent, under mutex: sound that starts meanwhile finds it
     // closed and waits for it again.
     static void CloseIfSilent(Device& device, Kind kind, const std::function<bool()>& silent);
+    // Whether an expected effect is due about now; sets when to look again.
+    static bool EffectDue(Device& device, std::chrono::steady_clock::time_point& look);
     static void FillMusic(void* device, Uint8* stream, int bytes);
     static void NoticeLoss(void* device);
     static void FillEffects(void* device, Uint8* stream, int bytes);

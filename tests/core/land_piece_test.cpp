@@ -157,6 +157,20 @@ TEST(LandPiece, APauseDuringTheHoldLetsTheCascadeFinishAndOwesTheSpawn) {
     EXPECT_EQ(rig.view.pieceMoves.back().Time, 2801U);
 }
 
+TEST(LandPiece, TheSpeakersHearOfALandingOneStepAhead) {
+    GameRig rig;
+    rig.SetUpAtStart({1, 2, 3}, {});
+    rig.QuitAt(12000);
+    rig.Play();
+    ASSERT_FALSE(rig.audio.effects.empty());
+    EXPECT_EQ(rig.audio.effects.front(), Effect::Click);
+    std::vector<testing::RecordingAudio::Expectation> beforeTheClick;
+    for (const auto& expectation : rig.audio.expectations)
+        if (expectation.effectsBefore == 0) beforeTheClick.push_back(expectation);
+    // Only the last step of the fall, which ends in the landing: a step at level 0 lasts 800 ms.
+    EXPECT_EQ(beforeTheClick, (std::vector<testing::RecordingAudio::Expectation>{{800, 800, 0}}));
+}
+
 TEST(LandPiece, APieceLandingJustAfterAWindowLeavesTheSpawnOwed) {
     GameRig rig;
     // The piece rests on a gem from the start, so the step due after the window lands it.

@@ -100,6 +100,17 @@ TEST(PieceOperations, DownOnARestingPieceLandsItAtOnce) {
     EXPECT_EQ(rig.audio.effects, std::vector<Effect>{Effect::Click});
 }
 
+TEST(PieceOperations, AMoveTellsTheSpeakersALandingMayComeAtOnce) {
+    GameRig rig;
+    rig.SetUpAtStart({1, 2, 3}, {});
+    rig.At(50, keys::Left);
+    rig.At(60, keys::P);
+    rig.At(70, keys::Right);  // paused: no move
+    rig.QuitAt(100);
+    rig.Play();
+    EXPECT_EQ(rig.audio.expectations, (std::vector<testing::RecordingAudio::Expectation>{{0, 2000, 0}}));
+}
+
 TEST(PieceOperations, EndDropsOntoTheStackInOneGo) {
     GameRig rig;
     rig.SetUpAtStart({1, 2, 3}, {{2, 13, 4}, {2, 12, 5}});

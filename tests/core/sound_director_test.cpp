@@ -12,9 +12,9 @@ namespace {
 class FakeEffects : public EffectPlayer {
 public:
     void PlayFile(const std::string& path) override { played.push_back(path); }
-    void ExpectEffects() override { expected = true; }
+    void ExpectEffect(std::uint32_t, std::uint32_t latestMs) override { expected.push_back(latestMs); }
     std::vector<std::string> played;
-    bool expected = false;
+    std::vector<std::uint32_t> expected;
 };
 
 class FakeMusic : public MusicPlayer {
@@ -69,12 +69,14 @@ TEST(SoundDirector, StartsWithBothSwitchesOnAndTheTitleTrackPlaying) {
     EXPECT_TRUE(rig.music.playing);
 }
 
-TEST(SoundDirector, TheTitleExpectsNoEffectsAndEveryGameDoes) {
+TEST(SoundDirector, SoundOffExpectsNoEffect) {
     Rig rig;
-    EXPECT_FALSE(rig.effects.expected);
-    rig.sound.StartGameMusic();
-    EXPECT_TRUE(rig.effects.expected);
-    EXPECT_EQ(rig.music.fileName, "/opt/lumivorne/audio/music/track01.mid");
+    rig.sound.ExpectEffect(0, 100);
+    rig.sound.ToggleSound();
+    rig.sound.ExpectEffect(0, 200);
+    rig.sound.ToggleSound();
+    rig.sound.ExpectEffect(0, 300);
+    EXPECT_EQ(rig.effects.expected, (std::vector<std::uint32_t>{100, 300}));
 }
 
 }  // namespace

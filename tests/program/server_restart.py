@@ -9,11 +9,9 @@ a scratch folder, and the game on it: on PulseAudio with its own choice of SDL's
 PipeWire told to use it. Once the game's stream is on the server, the server is killed and
 started again: the game says once that its sound went away and once that it is back, its stream is
 on the new server with the title music in the sink's monitor. Music Off closes that stream, Music On
-opens it again, and a new game's first landing then opens the effects' own stream beside the
-music's, with a buffer the server reports far shorter than the title music's; where the server runs
-all streams on one cycle (PipeWire), the game's music then asks for no more at a time than the
-effects, whose sound would otherwise wait for the music's cycle. Exit then ends the game with
-status 0. A stream counts while it plays: on PipeWire a
+opens it again, and a new game's first landing then opens
+the effects' own stream beside the music's, with a buffer the server reports far shorter than the
+music's, and Exit then ends the game with status 0. A stream counts while it plays: on PipeWire a
 closed one rests on the connection, inactive.
 A wait that lasts longer than HANG seconds has hung; how soon the music comes back is the
 benchmark's.
@@ -84,7 +82,6 @@ class PulseAudio(Server):
     NAME = "pulseaudio"
     ENV = {}
     RECORD = ["parec", "-d", "null.monitor", "--raw", "--format=s16le", "--channels=1"]
-    ONE_CYCLE = False
 
     def started(self):
         return self.run("pactl", "info") is not None
@@ -103,7 +100,6 @@ class PipeWire(Server):
     ENV = {"SDL_AUDIODRIVER": "pipewire"}
     RECORD = ["pw-record", "--target", "null", "-P", "{ stream.capture.sink = true }", "--format", "s16",
               "--channels", "1", "--rate", "48000", "-"]
-    ONE_CYCLE = True
 
     def started(self):
         return any(props.get("node.name") == "null" for props, _ in self.nodes())
@@ -166,7 +162,6 @@ def main():
             # linked it and the graph runs it, a moment later.
             wait_for("the game's stream never reached the new server", lambda: server.streams())
             streams = server.streams()
-            title = server.buffers_ms()
             peak = server.peak_of_monitor(5)
             for count in (0, 1):
                 game.stdin.write("music\n")
@@ -189,11 +184,8 @@ def main():
             problems.append(f"{len(streams)} streams of the game on the new server")
         if peak < MUSIC:
             problems.append(f"the new server's monitor peaks at {peak}: no music")
-        if len(buffers) != 2 or len(title) != 1 or buffers[1] * 2 > title[0]:
-            problems.append(f"buffers of {buffers} ms in a game: the effects' is not far shorter than the title "
-                            f"music's {title}")
-        elif server.ONE_CYCLE and buffers[0] > buffers[1]:
-            problems.append(f"buffers of {buffers} ms in a game: each effect waits for the music's cycle")
+        if len(buffers) != 2 or buffers[1] * 2 > buffers[0]:
+            problems.append(f"buffers of {buffers} ms: the effects' is not far shorter than the music's")
         if status != 0:
             problems.append(f"status {status}")
         # Each loss is said once and each return once. On Debian 13 (SDL 2.32) the game now and

@@ -127,6 +127,9 @@ TEST_P(ServerStreamsTest, MusicAndEffectsPlayAndComeBackAfterTheServerRestarts) 
             return [&output, before] { return output.Effects().LastBegun() > before; };
         };
         Eventually(musicFlows(), "the music on the server");
+        // An expected effect finds its stream open before it comes.
+        output.ExpectEffect(0, 1000);
+        Eventually([&] { return output.Effects().QuietFills() > 0; }, "the effects' stream open before the effect");
         Eventually(effectHeard(), "an effect on the server");
 
         StopServer();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -15,6 +17,9 @@ public:
     void PlayEffect(Effect effect) override {
         if (soundOn) effects.push_back(effect);
     }
+    void ExpectEffect(std::uint32_t earliestMs, std::uint32_t latestMs) override {
+        expectations.push_back({earliestMs, latestMs, effects.size()});
+    }
     void StartGameMusic() override { ++gameMusicStarts; }
     void ToggleMusic() override { musicOn = !musicOn; }
     void ToggleSound() override { soundOn = !soundOn; }
@@ -22,6 +27,13 @@ public:
     bool SoundOn() const override { return soundOn; }
 
     std::vector<Effect> effects;
+    // When an effect may come, and how many had come by then.
+    struct Expectation {
+        std::uint32_t earliestMs, latestMs;
+        std::size_t effectsBefore;
+        bool operator==(const Expectation&) const = default;
+    };
+    std::vector<Expectation> expectations;
     int gameMusicStarts = 0;
     bool musicOn = true;
     bool soundOn = true;
