@@ -92,8 +92,8 @@ void Game::RunGame() {
         passEnded_ = false;
         const auto period = tables_.Speeds.Period(state_.CurrentLevel);
         const std::uint32_t stepMs = period > 0 ? static_cast<std::uint32_t>(period) : 0U;
-        // The piece lands at the end of this step, with its effect.
-        if (!state_.GameOver && MustLand()) audio_.ExpectEffect(stepMs, stepMs);
+        // This step ends in a landing or in the game's end, each with its effect.
+        if (state_.GameOver || MustLand()) audio_.ExpectEffect(stepMs, stepMs);
         if (!Wait(stepMs, &passEnded_)) return;
         if (passEnded_) continue;
 

@@ -170,6 +170,9 @@ TEST(StepLoop, ABlockedSpawnShowsThePieceForOnePeriodThenEndsTheGameOnce) {
     EXPECT_EQ(rig.host.Now(), 1602U);
     EXPECT_EQ(TopRows(rig), (Track{{0, 0}, {801, 0}}));
     EXPECT_EQ(rig.audio.effects, (std::vector<Effect>{Effect::Click, Effect::GameOver}));
+    // Each a step ahead.
+    EXPECT_EQ(rig.audio.expectations,
+              (std::vector<testing::RecordingAudio::Expectation>{{800, 800, 0}, {800, 800, 1}}));
     EXPECT_EQ(rig.view.notice, Notice::GameOver);
     EXPECT_EQ(rig.view.highscoreRank, 0) << "no points, no place in the highscores";
     EXPECT_FALSE(rig.view.gameRunning);
